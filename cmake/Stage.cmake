@@ -1,0 +1,27 @@
+# The installed layout, staged under the build folder so every program runs from the build as it
+# would installed: <stage>/bin for programs, <stage>/DataFiles, the design collections beside it.
+set(TESSEL_STAGE_DIR ${CMAKE_BINARY_DIR}/stage)
+set(TESSEL_STAGE_BIN ${TESSEL_STAGE_DIR}/bin)
+file(MAKE_DIRECTORY ${TESSEL_STAGE_BIN})
+
+# A program of the product: built into <stage>/bin and installed into bin/.
+function(tessel_add_program target)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TESSEL_STAGE_BIN}
+                                               LIBRARY_OUTPUT_DIRECTORY ${TESSEL_STAGE_BIN})
+    install(TARGETS ${target} RUNTIME DESTINATION bin LIBRARY DESTINATION bin)
+endfunction()
+
+# A folder of data files: copied to <stage>/<destination> at build time and installed there.
+function(tessel_stage_data name source_dir destination)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${source_dir}/*)
+    set(outputs)
+    foreach(f ${files})
+        file(RELATIVE_PATH rel ${source_dir} ${f})
+        set(out ${TESSEL_STAGE_DIR}/${destination}/${rel})
+        add_custom_command(OUTPUT ${out} COMMAND ${CMAKE_COMMAND} -E copy ${f} ${out}
+                           DEPENDS ${f} VERBATIM)
+        list(APPEND outputs ${out})
+    endforeach()
+    add_custom_target(${name} ALL DEPENDS ${outputs})
+    install(DIRECTORY ${source_dir}/ DESTINATION ${destination})
+endfunction()
