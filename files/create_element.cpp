@@ -1,0 +1,45 @@
+// Elements rebuilt from the edit records of the last read.
+#include "files/edit_record_builder.h"
+#include "files/emb_file.h"
+#include "files/stitch_blob.h"
+
+namespace tessel {
+namespace {
+
+constexpr std::int32_t kSplitDesignHoop = 5;
+
+// Generated elements are rebuilt from their compound record by the lettering element; until it
+// is part of the build they cannot be.
+std::unique_ptr<CEmbNode> GeneratedElementFrom(const CEmbEditData&) { return nullptr; }
+
+}  // namespace
+
+std::unique_ptr<CEmbNode> CEmbFile::CreateElement(int index) const {
+    if (index < 0 || index >= GetEditRecordCount()) return nullptr;
+    const CEmbEditData& record = editRecords[std::size_t(index)];
+    const bool generated = record.kind == CEmbEditData::kGeneratedElement;
+    bool longForm;
+    switch (fileType) {
+        case kQst:
+            if (hoopCode != kSplitDesignHoop) return nullptr;
+            longForm = true;
+            break;
+        case kQstPlus:
+            if (generated) return GeneratedElementFrom(record);
+            longForm = true;
+            break;
+        case kQsi:
+        case kTly:
+            if (generated) return GeneratedElementFrom(record);
+            longForm = false;
+            break;
+        default:
+            return nullptr;
+    }
+    std::unique_ptr<CEmbData> block = DecodeStitchBlob(record.blob, longForm);
+    if (!block) return nullptr;
+    ApplyRecordPlacement(record, block.get());
+    return block;
+}
+
+}  // namespace tessel
