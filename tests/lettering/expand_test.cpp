@@ -13,14 +13,6 @@ namespace {
 using namespace test;
 using Glyph = std::vector<std::uint8_t>;
 
-std::vector<std::pair<int, int>> Stitches(const std::vector<tagNeedleEvent>& events) {
-    std::vector<std::pair<int, int>> out;
-    for (const auto& e : events) {
-        if (e.type == tagNeedleEvent::kStitch) out.emplace_back(e.x, e.y);
-    }
-    return out;
-}
-
 std::vector<tagNeedleEvent> ExpandOk(const tagExpandParam& param) {
     CExpand expand;
     const int status = expand.Expand(&param);

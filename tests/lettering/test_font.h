@@ -179,6 +179,15 @@ inline std::vector<tagNeedleEvent> Decode(const CExpand& expand) {
     return Decode(expand.GetOutput(), expand.GetOutputLength());
 }
 
+// The absolute positions of the stitches among the events.
+inline std::vector<std::pair<int, int>> Stitches(const std::vector<tagNeedleEvent>& events) {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& e : events) {
+        if (e.type == tagNeedleEvent::kStitch) out.emplace_back(e.x, e.y);
+    }
+    return out;
+}
+
 // A text of test glyphs on one or two lines, each glyph at 100 %, and the expansion parameters
 // that point into it.
 class CTestText {
