@@ -1,0 +1,98 @@
+// The editing area and pattern size that follow from the axes, and the machine's limits.
+#include "document/tessel_tool_doc.h"
+
+#include "document/hoop_table.h"
+#include "document/string_ids.h"
+#include "document/units.h"
+#include "document/user_prompt.h"
+#include "model/stitch_stream/stream_limits.h"
+
+#include <cmath>
+#include <limits>
+
+namespace tessel {
+namespace {
+
+constexpr int kLowestScale = 90;
+constexpr int kHighestScale = 110;
+
+// The pattern's size before scaling, in 0.1 mm; empty for an axis whose numbers (perhaps read
+// from a damaged file) give no usable size.
+std::optional<std::int32_t> UnscaledSize(const LayoutAxis& axis) {
+    double size = axis.unitSize;
+    if (axis.percent != 100) {
+        if (axis.percent <= 0) return std::nullopt;
+        size = std::ceil(axis.unitSize * 100 / axis.percent);
+    }
+    const double tenths = double(TruncToInt32(size)) * 10;
+    if (!(tenths >= 0) || tenths > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    return std::int32_t(tenths);
+}
+
+// The percent of base that size is; 100 for a base that is no length at all.
+std::int32_t PercentOf(int size, double base) {
+    return base > 0 ? TruncToInt32(size * 100 / base) : 100;
+}
+
+}  // namespace
+
+void CTesselToolRDoc::ComputeEditArea() {
+    if (!currentX.valid || !currentY.valid) return;
+    const std::optional<std::int32_t> width = UnscaledSize(currentX);
+    const std::optional<std::int32_t> height = UnscaledSize(currentY);
+    if (!width || !height) return;
+    editingArea.left = *width / 2;
+    editingArea.right = *width - editingArea.left;
+    editingArea.top = *height / 2;
+    editingArea.bottom = *height - editingArea.top;
+}
+
+void CTesselToolRDoc::SetSingleEditingSize(std::int32_t left, std::int32_t top, std::int32_t right,
+                                           std::int32_t bottom) {
+    const double width = (std::int64_t(left) + right) / 10;
+    const double height = (std::int64_t(top) + bottom) / 10;
+    currentX = {1, 100, 1, width, width, width, 0};
+    currentY = {1, 100, 1, height, height, height, 0};
+    editingArea = {left, top, right, bottom};
+}
+
+void CTesselToolRDoc::SetLastPatternSize(int width, int height, bool clearLayoutSize) {
+    currentX = {
+        1, PercentOf(width, currentX.baseSize), 1, currentX.baseSize, double(width), double(width),
+        0};
+    currentY = {1,
+                PercentOf(height, currentY.baseSize),
+                1,
+                currentY.baseSize,
+                double(height),
+                double(height),
+                0};
+    if (clearLayoutSize) {
+        layoutWidth = 0;
+        layoutHeight = 0;
+    }
+    UpdateStatusReadout();
+}
+
+std::pair<std::int32_t, std::int32_t> CTesselToolRDoc::HoopSize() const {
+    const HoopEntry& hoop = HoopTable(hoopIndex);
+    return {hoop.left + hoop.right, hoop.top + hoop.bottom};
+}
+
+int CTesselToolRDoc::StitchLimit() const { return MaxStitchRecordsFor(machineType); }
+
+bool CTesselToolRDoc::AnyPatternOutsideScaleRange(std::size_t first) const {
+    for (std::size_t i = first; i < patterns.size(); ++i) {
+        const std::int32_t scale = patterns[i]->scale;
+        if (scale < kLowestScale || scale > kHighestScale) return true;
+    }
+    return false;
+}
+
+void CTesselToolRDoc::WarnIfOutsideScaleRange() const {
+    if (AnyPatternOutsideScaleRange(0))
+        prompt.ShowMessage(
+            MessageFromTable(kIdsSizeOutsideRange, kIdsWarning, MessageIcon::kExclamation));
+}
+
+}  // namespace tessel

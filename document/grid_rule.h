@@ -1,0 +1,24 @@
+// The grid rule: how many patterns fill a length along one axis, at what scale and unit size.
+#pragma once
+
+#include "document/layout_types.h"
+
+namespace tessel {
+
+// A pattern is "filled" when less than 5 mm stays empty on each side.
+bool IsFilledRemainder(double remainder);
+
+// The largest pattern the built-in designs of a hoop may be scaled to, in mm; 0 for a hoop that
+// has no built-in designs.
+int LargestPatternFor(int hoopIndex);
+
+// Picks the built-in base size, percent (90..110) and count for a length in mm. Only hoops 31 and
+// 43 have built-in designs; for any other hoop, and for a length that cannot be filled, the
+// result is a fresh, invalid record.
+LayoutAxis ChooseBaseSize(int length, int hoopIndex);
+
+// Fits a design of the record's baseSize into a length, no pattern larger than largestPattern
+// (mm). Fills percent, count, unitSize, totalSize and remainder; true when the fit is filled.
+bool FitDesign(LayoutAxis& axis, int length, int largestPattern);
+
+}  // namespace tessel

@@ -1,0 +1,41 @@
+// The program's settings: where each lives, its default, and the copy of the installation's
+// defaults into the user's settings on the first start.
+#pragma once
+
+#include "document/settings_store.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tessel {
+
+inline constexpr std::string_view kProductKey = "software\\Corvel\\TesselTool";
+inline constexpr std::string_view kSettingsKey = "software\\corvel\\TesselTool\\settings";
+
+inline constexpr std::string_view kMachineTypeValue = "MachineType";
+inline constexpr std::string_view kLanguageValue = "Language";
+inline constexpr std::string_view kUnitModeValue = "UnitMode";
+inline constexpr std::string_view kThreadSelectionValue = "ThreadSelection";
+inline constexpr std::string_view kDesignFolderValue = "DesignFolder";
+inline constexpr std::string_view kDesignFolder180Value = "DesignFolder(180x180)";
+
+// The model the application assumes when the user's settings name none.
+constexpr std::uint32_t kDefaultMachineType = 3;
+
+// A DWORD of the user's settings; defaultValue when it is missing or not a DWORD.
+std::uint32_t ReadUserDword(const CSettingsStore& store, std::string_view key,
+                            std::string_view name, std::uint32_t defaultValue);
+
+// A string of the user's "settings" key. Empty when it is missing, not a string, or longer than
+// the 259 UTF-16 characters that the value's buffer holds beside its terminating zero.
+std::string ReadUserSettingsString(const CSettingsStore& store, std::string_view name);
+
+// 1 millimetres, 0 inches; anything else reads as 1.
+int ReadUnitMode(const CSettingsStore& store);
+
+// Copies the machine-wide defaults into the user's settings, once: only when the user's
+// "settings" key did not exist before this call.
+void CopyFirstStartSettings(CSettingsStore& store);
+
+}  // namespace tessel

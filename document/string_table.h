@@ -1,0 +1,17 @@
+// The program's texts by string id, shared by the window, the command-line tool and the tests.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace tessel {
+
+// The text of a string id; empty when the table has no such id.
+std::optional<std::string_view> LoadString(int id);
+
+// Texts of the printed layout summary that have no id of their own.
+inline constexpr std::string_view kEditingSizeText = "Editing Size";
+inline constexpr std::string_view kNumberOfPatternsText = "Number of Patterns";
+inline constexpr std::string_view kOverallDimensionText = "Overall Dimension";
+
+}  // namespace tessel

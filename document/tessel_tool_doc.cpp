@@ -1,0 +1,82 @@
+#include "document/tessel_tool_doc.h"
+
+#include "document/document_host.h"
+#include "document/machine_models.h"
+#include "document/settings.h"
+#include "document/string_ids.h"
+#include "document/string_table.h"
+
+#include <optional>
+
+namespace tessel {
+namespace {
+
+// Views are told to rebuild everything they show.
+constexpr int kHintRefreshLayout = 1;
+
+std::optional<int> StoredMachineType(const CSettingsStore& settings) {
+    const auto value =
+        settings.ReadDword(SettingsHive::kCurrentUser, kProductKey, kMachineTypeValue);
+    if (!value || *value > 0x7fffffffu) return std::nullopt;
+    return int(*value);
+}
+
+}  // namespace
+
+CTesselToolRDoc::CTesselToolRDoc(CSettingsStore& settings, CUserPrompt& prompt, CDocumentHost& host)
+    : settings(settings), prompt(prompt), host(host) {
+    unitMode = ReadUnitMode(settings);
+    const std::optional<int> storedType = StoredMachineType(settings);
+    machineType = storedType.value_or(0);
+    hoopIndex = HoopForMachineType(storedType);
+    title = std::string(*LoadString(kIdsUntitled));
+}
+
+CTesselToolRDoc::~CTesselToolRDoc() = default;
+
+void CTesselToolRDoc::ResetDocument() {
+    pathName.clear();
+    title = std::string(*LoadString(kIdsUntitled));
+    multipleDesignInfo.savedX.valid = 0;
+    multipleDesignInfo.savedY.valid = 0;
+    design.Clear();
+    patterns.clear();
+}
+
+// Until patterns can be edited and saved nothing is ever unsaved.
+bool CTesselToolRDoc::HandleUnsavedChanges() { return true; }
+
+void CTesselToolRDoc::OnStartPage() {
+    if (!HandleUnsavedChanges()) return;
+    editingSizeLocked = 0;
+    freshStart = 1;
+    host.SetMode(StartPage);
+    host.UpdateAllViews(kHintRefreshLayout);
+    host.ShowScreen(kStartPageScreen, false);
+    ResetDocument();
+}
+
+void CTesselToolRDoc::OnClearDesign() {
+    if (!HandleUnsavedChanges()) return;
+    if (!patterns.empty()) {
+        patterns.clear();
+        editingSizeLocked = 1;
+    }
+    host.SetMode(layoutWidth == 0 && layoutHeight == 0 ? EditDesigns : CreateOriginalDesigns);
+    host.ShowScreen(kEditingScreen, false);
+    UpdateStatusReadout();
+    ResetDocument();
+}
+
+void CTesselToolRDoc::EnterRefitMode(LayoutMode mode) {
+    SnapshotReferenceAxes();
+    host.SetMode(mode);
+    host.ShowScreen(mode == MultipleSetting ? kMultipleLayoutScreen : kSinglePatternScreen, true);
+    UpdateStatusReadout();
+}
+
+LayoutMode CTesselToolRDoc::ModeAfterOpeningLayout() const {
+    return layoutWidth != 0 || layoutHeight != 0 ? CreateOriginalDesigns : EditDesigns;
+}
+
+}  // namespace tessel

@@ -1,0 +1,120 @@
+// The layout document: the overall area, its grid of patterns along each axis, the editing area,
+// the patterns and the merged design built from them, and the document's own commands.
+#pragma once
+
+#include "document/layout_types.h"
+#include "model/design_tree/emb_data.h"
+#include "model/design_tree/emb_node.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tessel {
+
+class CDocumentHost;
+class CSettingsStore;
+class CUserPrompt;
+
+// Codes of lastError; ShowLastError turns them into messages.
+enum DocumentError : std::int32_t {
+    kErrorNone = 0,
+    kErrorHoopDeclined = 1,
+    kErrorOutOfMemory = 2,
+    kErrorDesignData = 3,
+    kErrorOutsideEditingArea = 4,
+    kErrorHoopSizeDiffers = 5,
+    kErrorTooManyStitches = 6,
+    kErrorTooManyLayers = 7,
+    kErrorTooManyPatterns = 8,
+    kErrorOpenFailed = 9,
+    kErrorNotLayoutFile = 10,
+};
+
+class CTesselToolRDoc {
+public:
+    // The settings are read here (unit, machine model); the prompt and the host must outlive the
+    // document.
+    CTesselToolRDoc(CSettingsStore& settings, CUserPrompt& prompt, CDocumentHost& host);
+    virtual ~CTesselToolRDoc();
+    CTesselToolRDoc(const CTesselToolRDoc&) = delete;
+    CTesselToolRDoc& operator=(const CTesselToolRDoc&) = delete;
+
+    // Grid of a new overall size (mm). In MultipleSetting the saved design is refitted and the
+    // user is asked about empty space; false when the user cancels, leaving everything as it was.
+    bool ApplyLayoutSize(int width, int height);
+    void SnapshotReferenceAxes();
+    const MultipleDesignInfo& StoreMultipleDesignInfo();
+    void ComputeEditArea();
+    // Only in EditDesigns: one pattern of the given area (0.1 mm from the hoop centre).
+    void SetSingleEditingSize(std::int32_t left, std::int32_t top, std::int32_t right,
+                              std::int32_t bottom);
+    // Only in AdjustLastPatternSize: the pattern's new size in mm.
+    void SetLastPatternSize(int width, int height, bool clearLayoutSize);
+    // Width and height of the sewing area of the document's hoop, 0.1 mm.
+    std::pair<std::int32_t, std::int32_t> HoopSize() const;
+    int StitchLimit() const;
+    bool AnyPatternOutsideScaleRange(std::size_t first) const;
+    // Shows the size-range warning when a pattern lies outside 90 % to 110 %.
+    void WarnIfOutsideScaleRange() const;
+
+    void UpdateStatusReadout();
+    // The readout while the user drags a size of width x height mm.
+    void UpdateStatusReadout(int width, int height);
+    void ShowLastError();
+    void ChangeUnit();
+
+    // Commands that change the working mode.
+    void OnStartPage();
+    void OnClearDesign();
+    // After a layout file was opened for MultipleSetting or AdjustLastPatternSize.
+    void EnterRefitMode(LayoutMode mode);
+    // The mode that opening a layout file leads to.
+    LayoutMode ModeAfterOpeningLayout() const;
+
+    // A new, empty document: no path, the untitled title, no saved layout, no design.
+    void ResetDocument();
+
+    // The layout state.
+    LayoutAxis currentX;
+    LayoutAxis currentY;
+    LayoutAxis referenceX;
+    LayoutAxis referenceY;
+    std::int32_t layoutWidth = 500;  // mm; 0 x 0 is a single pattern without an overall area
+    std::int32_t layoutHeight = 500;
+    MultipleDesignInfo multipleDesignInfo;
+    CEmbData design;
+    std::vector<std::unique_ptr<CEmbNode>> patterns;  // in sewing order
+    EditingArea editingArea;
+    std::int32_t lastError = kErrorNone;
+    std::string writeFolder;  // kept from one machine write to the next
+    std::int32_t writeFirstValue = -1;
+    std::int32_t writeSecondValue = 1;
+    std::uint8_t editingSizeLocked = 0;
+    std::uint8_t freshStart = 1;
+    std::int32_t unitMode = 1;  // 1 millimetres, 0 inches
+    std::int32_t hoopIndex = 43;
+
+    int machineType = 0;  // as read at creation; 0 when the settings hold none
+    std::string pathName;
+    std::string title;
+
+private:
+    // Gives the user the chance to save a modified layout; false when the user cancels.
+    bool HandleUnsavedChanges();
+    // One pass of the refit: fits both axes of the saved design into width x height; true when
+    // both remainders are below 10 mm.
+    bool FitReferenceAxes(int width, int height, LayoutAxis& x, LayoutAxis& y) const;
+    bool AcceptsEmptySpace(const LayoutAxis& x, const LayoutAxis& y);
+    // The "Editing Size" dialog with the hints of the badly filled axes; false on Cancel.
+    bool AskForBetterSize(const LayoutAxis& x, const LayoutAxis& y, int& width, int& height);
+    std::string FormatSize(double width, double height) const;
+
+    CSettingsStore& settings;
+    CUserPrompt& prompt;
+    CDocumentHost& host;
+};
+
+}  // namespace tessel

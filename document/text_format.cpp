@@ -1,0 +1,25 @@
+#include "document/text_format.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace tessel {
+
+std::string FormatText(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list measure;
+    va_copy(measure, args);
+    const int length = std::vsnprintf(nullptr, 0, format, measure);
+    va_end(measure);
+    std::string text;
+    if (length > 0) {
+        text.resize(std::size_t(length) + 1);
+        std::vsnprintf(text.data(), text.size(), format, args);
+        text.resize(std::size_t(length));
+    }
+    va_end(args);
+    return text;
+}
+
+}  // namespace tessel

@@ -1,0 +1,268 @@
+// The document's creation from the settings, its editing area, its readout, its error messages
+// and the commands that change the working mode.
+#include "document/string_ids.h"
+#include "document/string_table.h"
+#include "tests/document/document_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace tessel {
+namespace {
+
+using Document = testing::DocumentTest;
+
+TEST_F(Document, CreationTakesHoopModelAndUnitFromTheSettings) {
+    struct Case {
+        std::optional<std::uint32_t> machineType;
+        int hoop;
+        int stitchLimit;
+        const char* model;
+    };
+    const std::array kCases = {
+        Case{3, 31, 200000, "QX70 / Lumina 70 : T5"},
+        Case{1, 31, 100000, "QX60 / Lumina 60 : T5"},
+        Case{5, 43, 200000, "QX50 / Lumina 50 : T13"},
+        Case{10, 43, 200000, "QX52 / Lumina 52L : T13"},
+        Case{7, 43, 200000, "QX45 / QX40 : T13"},
+        Case{2, 43, 200000, "-"},
+        Case{std::nullopt, 43, 200000, "-"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.model);
+        CTesselToolRDoc& doc = MakeDocument(c.machineType);
+        EXPECT_EQ(doc.hoopIndex, c.hoop);
+        EXPECT_EQ(doc.StitchLimit(), c.stitchLimit);
+        doc.UpdateStatusReadout();
+        EXPECT_EQ(host.panes[kPaneModel], c.model);
+    }
+    CTesselToolRDoc& fresh = MakeDocument(3, 7);
+    EXPECT_EQ(fresh.unitMode, 1);
+    EXPECT_EQ(fresh.layoutWidth, 500);
+    EXPECT_EQ(fresh.freshStart, 1);
+    EXPECT_EQ(fresh.writeFirstValue, -1);
+    EXPECT_EQ(fresh.title, "Untitled");
+    EXPECT_EQ(fresh.currentX, LayoutAxis{});
+}
+
+TEST_F(Document, MachineTypeOfTheWrongTypeGivesTheSmallHoop) {
+    settings.CreateKey(SettingsHive::kCurrentUser, kProductKey, nullptr);
+    settings.WriteString(SettingsHive::kCurrentUser, kProductKey, kMachineTypeValue, "3");
+    CTesselToolRDoc doc(settings, prompt, host);
+    EXPECT_EQ(doc.hoopIndex, 43);
+}
+
+TEST_F(Document, EditingAreaIsThePatternBeforeScaling) {
+    CTesselToolRDoc& doc = MakeDocument();
+    doc.currentX = {1, 110, 5, 165, 182, 910, 90};  // ceil(182 x 100 / 110) = 166 mm
+    doc.currentY = {1, 100, 6, 165, 175, 1050, 0};
+    doc.ComputeEditArea();
+    EXPECT_EQ(doc.editingArea, (EditingArea{830, 875, 830, 875}));
+
+    // An invalid axis, or one whose percent cannot scale, leaves the area as it was.
+    doc.currentY.valid = 0;
+    doc.currentX.unitSize = 200;
+    doc.ComputeEditArea();
+    doc.currentY.valid = 1;
+    doc.currentX.percent = 0;
+    doc.ComputeEditArea();
+    EXPECT_EQ(doc.editingArea, (EditingArea{830, 875, 830, 875}));
+}
+
+TEST_F(Document, SingleEditingSizeAndLastPatternSize) {
+    CTesselToolRDoc& doc = MakeDocument();
+    doc.SetSingleEditingSize(905, 800, 905, 880);
+    EXPECT_EQ(doc.currentX, (LayoutAxis{1, 100, 1, 181, 181, 181, 0}));
+    EXPECT_EQ(doc.currentY, (LayoutAxis{1, 100, 1, 168, 168, 168, 0}));
+    EXPECT_EQ(doc.editingArea, (EditingArea{905, 800, 905, 880}));
+
+    host.mode = AdjustLastPatternSize;
+    doc.currentX.baseSize = 165;
+    doc.currentY.baseSize = 165;
+    doc.SetLastPatternSize(170, 160, false);
+    EXPECT_EQ(doc.currentX, (LayoutAxis{1, 103, 1, 165, 170, 170, 0}));
+    EXPECT_EQ(doc.currentY, (LayoutAxis{1, 96, 1, 165, 160, 160, 0}));
+    EXPECT_EQ(doc.layoutWidth, 500);
+    EXPECT_EQ(host.panes[kPaneSingleUnitSize], " 170 x 160mm");
+    doc.SetLastPatternSize(170, 160, true);
+    EXPECT_EQ(doc.layoutWidth, 0);
+    EXPECT_EQ(doc.layoutHeight, 0);
+}
+
+TEST_F(Document, HoopSizeOfBothHoops) {
+    EXPECT_EQ(MakeDocument(3).HoopSize(), (std::pair{2200, 2200}));
+    EXPECT_EQ(MakeDocument(5).HoopSize(), (std::pair{1800, 1800}));
+}
+
+TEST_F(Document, PatternsOutsideNinetyToHundredTenPercent) {
+    CTesselToolRDoc& doc = MakeDocument();
+    for (const int scale : {100, 90, 110, 89}) {
+        doc.patterns.push_back(std::make_unique<CEmbData>());
+        doc.patterns.back()->scale = scale;
+    }
+    EXPECT_TRUE(doc.AnyPatternOutsideScaleRange(0));
+    EXPECT_TRUE(doc.AnyPatternOutsideScaleRange(3));
+    doc.patterns.back()->scale = 111;
+    EXPECT_TRUE(doc.AnyPatternOutsideScaleRange(3));
+    doc.patterns.pop_back();
+    EXPECT_FALSE(doc.AnyPatternOutsideScaleRange(0));
+    doc.WarnIfOutsideScaleRange();
+    EXPECT_TRUE(prompt.shown.empty());
+    doc.patterns.front()->scale = 120;
+    doc.WarnIfOutsideScaleRange();
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].textId, kIdsSizeOutsideRange);
+    EXPECT_EQ(prompt.shown[0].caption, "Warning");
+    EXPECT_EQ(prompt.shown[0].icon, MessageIcon::kExclamation);
+}
+
+TEST_F(Document, StatusReadoutInBothUnitsAndEveryMode) {
+    CTesselToolRDoc& doc = MakeDocument();
+    host.mode = MultipleDesignLayout;
+    doc.ApplyLayoutSize(500, 1000);
+    doc.UpdateStatusReadout();
+    EXPECT_EQ(host.panes[kPaneOverallArea], " 500 x 1000mm");
+    EXPECT_EQ(host.panes[kPaneLayoutSize], " 495 x 1000mm : 3 x 5");
+    EXPECT_EQ(host.panes[kPaneSingleUnitSize], " 165 x 200mm");
+
+    // Changing the unit rewrites every pane at once and keeps the choice.
+    prompt.unitChoice = 0;
+    doc.ChangeUnit();
+    EXPECT_EQ(prompt.unitOffered, 1);
+    EXPECT_EQ(host.panes[kPaneOverallArea], " 19.69 x 39.37inch");
+    EXPECT_EQ(host.panes[kPaneLayoutSize], " 19.49 x 39.37inch : 3 x 5");
+    EXPECT_EQ(host.panes[kPaneSingleUnitSize], " 6.50 x 7.87inch");
+    EXPECT_EQ(settings.ReadDword(SettingsHive::kCurrentUser, kSettingsKey, kUnitModeValue), 0u);
+
+    for (const LayoutMode mode : {StartPage, EditDesigns, AdjustLastPatternSize}) {
+        host.mode = mode;
+        doc.UpdateStatusReadout();
+        EXPECT_EQ(host.panes[kPaneOverallArea], "") << mode;
+        EXPECT_EQ(host.panes[kPaneLayoutSize], "") << mode;
+        EXPECT_EQ(host.panes[kPaneSingleUnitSize] == "", mode == StartPage) << mode;
+        EXPECT_EQ(host.panes[kPaneModel], "QX70 / Lumina 70 : T5");
+    }
+}
+
+TEST_F(Document, StatusReadoutWhileDragging) {
+    CTesselToolRDoc& doc = MakeDocument();
+    for (const LayoutMode mode : {StartPage, MultipleDesignLayout, CreateOriginalDesigns,
+                                  EditDesigns, MultipleSetting, AdjustLastPatternSize}) {
+        host.panes.clear();
+        host.mode = mode;
+        doc.UpdateStatusReadout(181, 170);
+        const bool overall =
+            mode != StartPage && mode != EditDesigns && mode != AdjustLastPatternSize;
+        const bool single = mode == EditDesigns || mode == AdjustLastPatternSize;
+        EXPECT_EQ(host.panes[kPaneOverallArea], overall ? " 181 x 170mm" : "") << mode;
+        EXPECT_EQ(host.panes[kPaneLayoutSize], "") << mode;
+        EXPECT_EQ(host.panes[kPaneSingleUnitSize], single ? " 181 x 170mm" : "") << mode;
+        EXPECT_FALSE(host.panes.contains(kPaneModel));
+    }
+}
+
+TEST_F(Document, CancelledUnitDialogChangesNothing) {
+    CTesselToolRDoc& doc = MakeDocument();
+    doc.ChangeUnit();
+    EXPECT_EQ(doc.unitMode, 1);
+    EXPECT_TRUE(host.panes.empty());
+}
+
+TEST_F(Document, LastErrorMessages) {
+    struct Case {
+        std::int32_t code;
+        int messageId;
+    };
+    const std::array kCases = {
+        Case{0, 0},     Case{1, 0},     Case{2, 10539}, Case{3, 10519},
+        Case{4, 10534}, Case{5, 10537}, Case{6, 10536}, Case{7, 10513},
+        Case{8, 10511}, Case{9, 10515}, Case{10, 0},
+    };
+    CTesselToolRDoc& doc = MakeDocument(1);
+    for (const Case& c : kCases) {
+        prompt.shown.clear();
+        doc.lastError = c.code;
+        doc.ShowLastError();
+        if (c.messageId == 0) {
+            EXPECT_TRUE(prompt.shown.empty()) << c.code;
+            EXPECT_EQ(doc.lastError, c.code);
+            continue;
+        }
+        ASSERT_EQ(prompt.shown.size(), 1u) << c.code;
+        EXPECT_EQ(prompt.shown[0].textId, c.messageId);
+        EXPECT_EQ(prompt.shown[0].icon, MessageIcon::kInformation);
+        EXPECT_EQ(doc.lastError, 0);
+        if (c.code != kErrorTooManyStitches) {
+            EXPECT_EQ(prompt.shown[0].text, *LoadString(c.messageId));
+        }
+    }
+    doc.lastError = kErrorTooManyStitches;
+    prompt.shown.clear();
+    doc.ShowLastError();
+    EXPECT_EQ(prompt.shown.at(0).text, "Stitch counts exceed the limit (100000 stitches).");
+}
+
+TEST_F(Document, StartPageResetsTheDocument) {
+    CTesselToolRDoc& doc = MakeDocument();
+    host.mode = EditDesigns;
+    doc.editingSizeLocked = 1;
+    doc.freshStart = 0;
+    doc.pathName = "/home/q/quilt.tly";
+    doc.title = "quilt.tly";
+    doc.multipleDesignInfo.savedX.valid = 1;
+    doc.multipleDesignInfo.savedY.valid = 1;
+    doc.patterns.push_back(std::make_unique<CEmbData>());
+    doc.OnStartPage();
+    EXPECT_EQ(host.mode, StartPage);
+    EXPECT_EQ(host.shownScreen, kStartPageScreen);
+    EXPECT_EQ(host.hints, std::vector<int>{1});
+    EXPECT_EQ(doc.editingSizeLocked, 0);
+    EXPECT_EQ(doc.freshStart, 1);
+    EXPECT_EQ(doc.pathName, "");
+    EXPECT_EQ(doc.title, "Untitled");
+    EXPECT_FALSE(doc.multipleDesignInfo.savedX.valid);
+    EXPECT_FALSE(doc.multipleDesignInfo.savedY.valid);
+    EXPECT_TRUE(doc.patterns.empty());
+}
+
+TEST_F(Document, ClearDesignKeepsTheLayoutAndLocksTheSizeOnlyWhenPatternsExisted) {
+    CTesselToolRDoc& doc = MakeDocument();
+    host.mode = CreateOriginalDesigns;
+    doc.OnClearDesign();
+    EXPECT_EQ(doc.editingSizeLocked, 0);
+    EXPECT_EQ(host.mode, CreateOriginalDesigns);
+    EXPECT_EQ(host.shownScreen, kEditingScreen);
+
+    doc.patterns.push_back(std::make_unique<CEmbData>());
+    doc.layoutWidth = 0;
+    doc.layoutHeight = 0;
+    doc.currentX = {1, 100, 1, 181, 181, 181, 0};
+    doc.OnClearDesign();
+    EXPECT_TRUE(doc.patterns.empty());
+    EXPECT_EQ(doc.editingSizeLocked, 1);
+    EXPECT_EQ(host.mode, EditDesigns);
+    EXPECT_EQ(doc.currentX.unitSize, 181);
+    EXPECT_EQ(host.panes[kPaneSingleUnitSize], " 181 x 0mm");
+}
+
+TEST_F(Document, RefitModesSnapshotTheAxesAndOpenTheSizeDialog) {
+    CTesselToolRDoc& doc = MakeDocument();
+    doc.currentX = {1, 100, 3, 165, 165, 495, 5};
+    doc.EnterRefitMode(MultipleSetting);
+    EXPECT_EQ(doc.referenceX, doc.currentX);
+    EXPECT_EQ(host.mode, MultipleSetting);
+    EXPECT_EQ(host.shownScreen, kMultipleLayoutScreen);
+    EXPECT_TRUE(host.editingSizeRequested);
+    doc.EnterRefitMode(AdjustLastPatternSize);
+    EXPECT_EQ(host.shownScreen, kSinglePatternScreen);
+
+    EXPECT_EQ(doc.ModeAfterOpeningLayout(), CreateOriginalDesigns);
+    doc.layoutWidth = 0;
+    EXPECT_EQ(doc.ModeAfterOpeningLayout(), CreateOriginalDesigns);
+    doc.layoutHeight = 0;
+    EXPECT_EQ(doc.ModeAfterOpeningLayout(), EditDesigns);
+}
+
+}  // namespace
+}  // namespace tessel
