@@ -2,15 +2,29 @@
 #include "files/edit_record_builder.h"
 #include "files/emb_file.h"
 #include "files/stitch_blob.h"
+#include "lettering/compound_record.h"
+#include "lettering/emb_comp_data.h"
 
 namespace tessel {
 namespace {
 
 constexpr std::int32_t kSplitDesignHoop = 5;
 
-// Generated elements are rebuilt from their compound record by the lettering element; until it
-// is part of the build they cannot be.
-std::unique_ptr<CEmbNode> GeneratedElementFrom(const CEmbEditData&) { return nullptr; }
+std::unique_ptr<CEmbNode> GeneratedElementFrom(const CEmbEditData& record) {
+    tagCompPlacement placement;
+    placement.x = record.x;
+    placement.y = record.y;
+    placement.scale = record.scale;
+    placement.angle = record.angle;
+    placement.mirrorH = record.mirrorH != 0;
+    placement.mirrorV = record.mirrorV != 0;
+    auto element = std::make_unique<CEmbCompData>();
+    if (!BuildFromCompoundRecord(record.blob.data(), record.blob.size(), placement,
+                                 element.get())) {
+        return nullptr;
+    }
+    return element;
+}
 
 }  // namespace
 

@@ -15,6 +15,8 @@ struct LayoutAxis {
     double unitSize = 0;
     double totalSize = 0;
     double remainder = 0;
+
+    bool operator==(const LayoutAxis&) const = default;
 };
 
 struct MultipleDesignInfo {

@@ -1,6 +1,9 @@
 #include "files/edit_record_builder.h"
 
 #include "files/edit_record_block.h"
+#include "lettering/compound_record.h"
+#include "lettering/emb_comp_data.h"
+#include "model/convert/emb_convert.h"
 #include "model/design_tree/emb_data.h"
 #include "model/design_tree/emb_group.h"
 
@@ -37,19 +40,50 @@ bool RecordOfBlock(const CEmbData& block, StitchBlobForm blobForm, const tagEdit
     return true;
 }
 
-// Generated elements store their compound record, which the lettering element writes; until it
-// is part of the build no record can be made for them.
-bool RecordOfGeneratedElement(const CEmbData&, CEmbEditData*) { return false; }
+bool RecordOfGeneratedElement(const CEmbCompData& element, CEmbEditData* r) {
+    if (element.records.empty()) return false;
+    TakePlacement(element, r);
+    r->kind = CEmbEditData::kGeneratedElement;
+    r->blob = WriteCompoundRecord(element);
+    r->dataLength = std::int32_t(r->blob.size());
+    return true;
+}
 
-// A group comes back as one stitch block flattened from its children; until the flattening
-// conversion is part of the build no record can be made for it.
-bool RecordOfGroup(const CEmbGroup&, const tagEditRecordForm&, CEmbEditData*) { return false; }
+// A group comes back as one stitch block: its children flattened in its own frame, carrying the
+// group's placement. The flattening works on a copy, so the caller's group is never moved.
+bool RecordOfGroup(const CEmbGroup& group, const tagEditRecordForm& form, CEmbEditData* r) {
+    std::unique_ptr<CEmbNode> copy = group.Clone();
+    if (!copy) return false;
+    CEmbGroup& neutral = *copy->AsGroup();
+    neutral.SetPosition(0.0, 0.0);
+    neutral.SetAngle(0);
+    neutral.SetMirror(false, false);
+    neutral.SetScale(100);
+    neutral.UpdateBounds();
+
+    std::vector<CEmbNode*> children;
+    for (const auto& child : neutral.Children()) children.push_back(child.get());
+    CEmbData flat;
+    CEmbConvert convert;
+    if (!convert.Convert(&flat, children)) return false;
+
+    flat.SetPosition(group.positionX, group.positionY);
+    if (group.mirrorH) flat.MirrorHorizontal();
+    if (group.mirrorV) flat.MirrorVertical();
+    flat.angle = NormalizeAngle(group.angle);
+    flat.scale = group.scale;
+    flat.boundsDirty = 1;
+    flat.UpdateBounds();
+    return RecordOfBlock(flat, form.blobForm, form, r);
+}
 
 bool RecordOf(const CEmbNode& element, const tagEditRecordForm& form, CEmbEditData* r) {
     if (const CEmbGroup* group = element.AsGroup()) return RecordOfGroup(*group, form, r);
     const CEmbData* block = element.AsData();
     if (!block) return false;
-    if (block->IsCompData()) return RecordOfGeneratedElement(*block, r);
+    if (const CEmbCompData* generated = block->AsCompData()) {
+        return RecordOfGeneratedElement(*generated, r);
+    }
     const bool strip =
         form.blobForm == StitchBlobForm::kShort && form.stripLockMarks && block->HasLockMarks();
     return RecordOfBlock(*block, strip ? StitchBlobForm::kStripped : form.blobForm, form, r);
