@@ -19,6 +19,9 @@ public:
     // Switches to a screen; with openEditingSize the screen opens its "Editing Size" dialog once
     // it is shown.
     virtual void ShowScreen(ScreenIndex screen, bool openEditingSize) = 0;
+    virtual ScreenIndex ShownScreen() const = 0;
+    // A layout opened or saved under this path joins the recent-file list.
+    virtual void AddToRecentFiles(std::string_view path) = 0;
     virtual void UpdateAllViews(int hint) = 0;
     virtual void SetPaneText(int paneId, std::string_view text) = 0;
 };

@@ -1,6 +1,8 @@
 // The working modes, the screens and the records that describe a layout along each axis.
 #pragma once
 
+#include "files/design_info.h"
+
 #include <cstdint>
 
 namespace tessel {
@@ -21,28 +23,6 @@ enum ScreenIndex : std::int32_t {
     kSinglePatternScreen = 2,
     kEditingScreen = 3,
     kDesignSelectScreen = 4,
-};
-
-// The layout along one axis. Field order and types are those stored in layout files.
-struct LayoutAxis {
-    std::uint8_t valid = 0;
-    std::int32_t percent = 100;  // scale of the design in percent of baseSize
-    std::int32_t count = 0;      // patterns along the axis
-    double baseSize = 0;         // mm, the design at 100 %
-    double unitSize = 0;         // mm, one pattern after scaling; a whole number
-    double totalSize = 0;        // mm, count x unitSize
-    double remainder = 0;        // mm, the part of the overall length left empty
-
-    bool operator==(const LayoutAxis&) const = default;
-};
-
-// The layout record kept in layout files and sent with every machine write.
-struct MultipleDesignInfo {
-    LayoutAxis savedX;
-    LayoutAxis savedY;
-    std::uint32_t infoPresent = 1;
-    double savedWidth = 0;   // mm
-    double savedHeight = 0;  // mm
 };
 
 // Distances of the editing area's edges from the hoop centre, in 0.1 mm.

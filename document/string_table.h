@@ -13,5 +13,7 @@ std::optional<std::string_view> LoadString(int id);
 inline constexpr std::string_view kEditingSizeText = "Editing Size";
 inline constexpr std::string_view kNumberOfPatternsText = "Number of Patterns";
 inline constexpr std::string_view kOverallDimensionText = "Overall Dimension";
+// The question before unsaved changes are lost, with the file's title.
+inline constexpr std::string_view kSaveChangesText = "Save changes to %s";
 
 }  // namespace tessel

@@ -40,11 +40,12 @@ void CTesselToolRDoc::ResetDocument() {
     multipleDesignInfo.savedX.valid = 0;
     multipleDesignInfo.savedY.valid = 0;
     design.Clear();
-    patterns.clear();
+    embCtrl.DeleteAll();
 }
 
-// Until patterns can be edited and saved nothing is ever unsaved.
-bool CTesselToolRDoc::HandleUnsavedChanges() { return true; }
+bool CTesselToolRDoc::HandleUnsavedChanges() { return AskSaveChanges(); }
+
+LayoutMode CTesselToolRDoc::Mode() const { return host.Mode(); }
 
 void CTesselToolRDoc::OnStartPage() {
     if (!HandleUnsavedChanges()) return;
@@ -59,7 +60,7 @@ void CTesselToolRDoc::OnStartPage() {
 void CTesselToolRDoc::OnClearDesign() {
     if (!HandleUnsavedChanges()) return;
     if (!patterns.empty()) {
-        patterns.clear();
+        embCtrl.DeleteAll();
         editingSizeLocked = 1;
     }
     host.SetMode(layoutWidth == 0 && layoutHeight == 0 ? EditDesigns : CreateOriginalDesigns);

@@ -2,11 +2,13 @@
 // the patterns and the merged design built from them, and the document's own commands.
 #pragma once
 
+#include "document/controller/emb_ctrl.h"
 #include "document/layout_types.h"
 #include "model/design_tree/emb_data.h"
 #include "model/design_tree/emb_node.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,6 +17,7 @@
 namespace tessel {
 
 class CDocumentHost;
+class CMachineLink;
 class CSettingsStore;
 class CUserPrompt;
 
@@ -77,6 +80,29 @@ public:
     // A new, empty document: no path, the untitled title, no saved layout, no design.
     void ResetDocument();
 
+    // Patterns, the layout build, the machine write and the layout file.
+    bool LoadBuiltInDesign();
+    bool ReloadLayoutPatterns();
+    bool BuildLayoutDesign();
+    // True when the machine-link library reports the design written.
+    bool WriteLayoutToMachine();
+    bool OpenLayout();
+    bool LoadLayout(const std::string& path);
+    bool LoadLayoutFromPath(const std::string& path);
+    bool SaveLayout();
+    bool SaveLayoutAs();
+    bool SaveLayoutFile(const std::string& path);
+    // Offers to save a modified layout; false when the user cancels.
+    bool AskSaveChanges();
+    void SetModifiedFlag(bool isModified = true) { modified = isModified; }
+    bool IsModified() const { return modified; }
+    LayoutMode Mode() const;
+
+    // The write dialog of the machine's library; none until the application binds one.
+    CMachineLink* machineLink = nullptr;
+    // The folder that holds the program's own folder; the built-in designs lie beside it.
+    std::filesystem::path installFolder;
+
     // The layout state.
     LayoutAxis currentX;
     LayoutAxis currentY;
@@ -84,10 +110,13 @@ public:
     LayoutAxis referenceY;
     std::int32_t layoutWidth = 500;  // mm; 0 x 0 is a single pattern without an overall area
     std::int32_t layoutHeight = 500;
-    MultipleDesignInfo multipleDesignInfo;
+    MultipleDesignInfo multipleDesignInfo{{}, {}, 1};
     CEmbData design;
-    std::vector<std::unique_ptr<CEmbNode>> patterns;  // in sewing order
-    EditingArea editingArea;
+    // The patterns, in sewing order, and the editing area they must lie in are the element
+    // controller's own list and limit.
+    CEmbCtrl embCtrl;
+    std::vector<std::unique_ptr<CEmbNode>>& patterns = embCtrl.elements;
+    EditingArea& editingArea = embCtrl.areaLimit;
     std::int32_t lastError = kErrorNone;
     std::string writeFolder;  // kept from one machine write to the next
     std::int32_t writeFirstValue = -1;
@@ -102,6 +131,10 @@ public:
     std::string title;
 
 private:
+    // The scale warning, the build and, on the editing screen, the lock preview; false when the
+    // save cannot or should not go on.
+    bool PrepareLayoutForSaving();
+
     // Gives the user the chance to save a modified layout; false when the user cancels.
     bool HandleUnsavedChanges();
     // One pass of the refit: fits both axes of the saved design into width x height; true when
@@ -115,6 +148,7 @@ private:
     CSettingsStore& settings;
     CUserPrompt& prompt;
     CDocumentHost& host;
+    bool modified = false;
 };
 
 }  // namespace tessel

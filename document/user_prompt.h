@@ -8,6 +8,7 @@
 namespace tessel {
 
 class CSetRangeDlg;
+class CUnlockPreview;
 
 enum class MessageIcon { kNone, kInformation, kExclamation, kQuestion };
 
@@ -26,6 +27,15 @@ struct tagMessage {
 // A message box from the string table: the text of textId with the caption of captionId.
 tagMessage MessageFromTable(int textId, int captionId, MessageIcon icon);
 
+// A file dialog of the layout file: the filter in "text|pattern|...||" form, the extension added
+// to a name typed without one, and the name it starts with. Long names; the read-only box hidden;
+// the user is asked before a file is overwritten.
+struct tagFileDialog {
+    std::string filter;
+    std::string defaultExtension;
+    std::string initialName;
+};
+
 class CUserPrompt {
 public:
     virtual ~CUserPrompt() = default;
@@ -38,6 +48,14 @@ public:
     virtual bool RunEditingSize(CSetRangeDlg& dialog) = 0;
     // The "Unit" dialog preset to unitMode (1 mm, 0 inch); the chosen unit, or empty on Cancel.
     virtual std::optional<int> ChooseUnit(int unitMode) = 0;
+
+    // Yes, No and Cancel buttons.
+    virtual PromptAnswer AskYesNoCancel(const tagMessage& message) = 0;
+    // The Open and Save As dialogs; the chosen path, or empty on Cancel.
+    virtual std::optional<std::string> ChooseFileToOpen(const tagFileDialog& dialog) = 0;
+    virtual std::optional<std::string> ChooseFileToSave(const tagFileDialog& dialog) = 0;
+    // The lock "Preview" of the merged design, stepped by the user; true for OK.
+    virtual bool RunUnlockPreview(CUnlockPreview& preview) = 0;
 };
 
 }  // namespace tessel

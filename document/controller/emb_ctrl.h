@@ -2,6 +2,7 @@
 // the editing-area limit they must stay inside, with the edit operations on the selection.
 #pragma once
 
+#include "document/layout_types.h"
 #include "model/design_tree/emb_node.h"
 #include "model/geometry.h"
 
@@ -25,7 +26,7 @@ public:
     bool HasSelection() const;
     void ClearSelection();
     RECT GetUnionRect(bool selectedOnly) const;
-    bool IsLimitSet() const { return !areaLimit.IsAllZero(); }
+    bool IsLimitSet() const { return areaLimit != EditingArea{}; }
     bool IsInsideLimit(const RECT& r) const;
     void PushInsideLimit();
     bool AnyAllLightColors() const;
@@ -50,9 +51,9 @@ public:
     CEmbNode* currentElement = nullptr;
     // How far selection frames lie outside an element's rectangle.
     std::int32_t selectionMargin = 10;
-    // Non-negative distances of the editing area's edges from the hoop centre; all zero means no
-    // limit.
-    RECT areaLimit;
+    // The editing area: non-negative distances of its edges from the hoop centre; all zero means
+    // no limit.
+    EditingArea areaLimit;
 
 private:
     // Corrects the move (dx, dy) of r so that r ends inside the limit, as far as it can.

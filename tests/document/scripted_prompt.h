@@ -36,6 +36,18 @@ public:
         unitOffered = unitMode;
         return unitChoice;
     }
+    PromptAnswer AskYesNoCancel(const tagMessage& message) override { return AskYesNo(message); }
+    // Each dialog takes the next path of the script; without one it is cancelled.
+    std::optional<std::string> ChooseFileToOpen(const tagFileDialog& dialog) override {
+        return NextPath(dialog);
+    }
+    std::optional<std::string> ChooseFileToSave(const tagFileDialog& dialog) override {
+        return NextPath(dialog);
+    }
+    bool RunUnlockPreview(CUnlockPreview&) override {
+        ++previewsShown;
+        return previewAnswer;
+    }
 
     std::vector<tagMessage> shown;
     std::vector<tagMessage> asked;
@@ -44,6 +56,19 @@ public:
     int dialogsShown = 0;
     std::optional<int> unitChoice;
     int unitOffered = -1;
+    std::vector<tagFileDialog> fileDialogs;
+    std::deque<std::optional<std::string>> paths;
+    int previewsShown = 0;
+    bool previewAnswer = true;
+
+private:
+    std::optional<std::string> NextPath(const tagFileDialog& dialog) {
+        fileDialogs.push_back(dialog);
+        if (paths.empty()) return std::nullopt;
+        std::optional<std::string> path = paths.front();
+        paths.pop_front();
+        return path;
+    }
 };
 
 // Replaces an edit's text as if the user had selected all of it and typed the new text.
@@ -60,6 +85,8 @@ public:
         shownScreen = screen;
         editingSizeRequested = openEditingSize;
     }
+    ScreenIndex ShownScreen() const override { return shownScreen.value_or(kStartPageScreen); }
+    void AddToRecentFiles(std::string_view path) override { recentFiles.emplace_back(path); }
     void UpdateAllViews(int hint) override { hints.push_back(hint); }
     void SetPaneText(int paneId, std::string_view text) override { panes[paneId] = text; }
 
@@ -68,6 +95,7 @@ public:
     bool editingSizeRequested = false;
     std::vector<int> hints;
     std::map<int, std::string> panes;
+    std::vector<std::string> recentFiles;
 };
 
 }  // namespace tessel::testing

@@ -11,7 +11,7 @@ namespace {
 
 using namespace test;
 
-constexpr RECT kLimit{1000, 800, 1000, 800};
+constexpr EditingArea kLimit{1000, 800, 1000, 800};
 
 // A block that runs from its origin 300 units to the right, so a flip about the origin moves it.
 std::unique_ptr<CEmbData> MakeRightwardBar(int x, int y) {

@@ -11,7 +11,7 @@ namespace {
 
 using namespace test;
 
-constexpr RECT kLimit{1000, 800, 1000, 800};
+constexpr EditingArea kLimit{1000, 800, 1000, 800};
 
 TEST(EmbCtrl, WithoutALimitEverythingIsInsideAndNothingIsPushed) {
     CEmbCtrl ctrl;

@@ -1,0 +1,54 @@
+#include "document/layout_file/layout_restore.h"
+
+#include <cmath>
+#include <limits>
+
+namespace tessel {
+namespace {
+
+// Any length the program could have saved lies far below this.
+constexpr double kLargestLength = 1e6;
+
+void CompleteAxis(LayoutAxis& axis, std::int32_t layoutLength) {
+    axis.baseSize = std::trunc(axis.unitSize * 100 / axis.percent + 0.5);
+    if (layoutLength != 0) {
+        axis.totalSize = axis.count * axis.unitSize;
+        axis.remainder = layoutLength - axis.totalSize;
+    } else {
+        axis.totalSize = axis.unitSize;
+        axis.remainder = 0;
+    }
+}
+
+}  // namespace
+
+std::optional<std::int32_t> SavedLength(double millimetres) {
+    if (!std::isfinite(millimetres) || millimetres < 0 || millimetres > kLargestLength) {
+        return std::nullopt;
+    }
+    return std::int32_t(millimetres);
+}
+
+std::optional<LayoutAxis> RestoredAxis(const LayoutAxis& saved, std::int32_t layoutLength) {
+    if (saved.percent <= 0 || !std::isfinite(saved.unitSize) ||
+        std::abs(saved.unitSize) > kLargestLength) {
+        return std::nullopt;
+    }
+    LayoutAxis axis;
+    axis.valid = 1;
+    axis.percent = saved.percent;
+    axis.count = saved.count;
+    axis.unitSize = saved.unitSize;
+    CompleteAxis(axis, layoutLength);
+    return axis;
+}
+
+LayoutAxis ShrunkAxis(const LayoutAxis& axis, std::int32_t largest, std::int32_t layoutLength) {
+    if (axis.unitSize <= largest) return axis;
+    LayoutAxis shrunk = axis;
+    shrunk.unitSize = largest;
+    CompleteAxis(shrunk, layoutLength);
+    return shrunk;
+}
+
+}  // namespace tessel

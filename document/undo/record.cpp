@@ -1,0 +1,35 @@
+#include "document/undo/record.h"
+
+#include "document/tessel_tool_doc.h"
+
+namespace tessel {
+
+bool CRecord::Capture(CTesselToolRDoc* document) {
+    if (!document) return false;
+    elements.clear();
+    for (const auto& pattern : document->patterns) {
+        // A pattern that cannot be copied (memory) is left out of the snapshot.
+        if (auto copy = pattern->Clone()) elements.push_back(std::move(copy));
+    }
+    area = {};
+    if (document->currentX.valid && document->currentY.valid) {
+        document->ComputeEditArea();
+        area = document->editingArea;
+    }
+    return true;
+}
+
+bool CRecord::Restore(CTesselToolRDoc* document) const {
+    if (!document) return false;
+    document->embCtrl.DeleteAll();
+    for (const auto& element : elements) {
+        document->embCtrl.AddElement(element->Clone());
+    }
+    // Only a single pattern takes its editing area from the snapshot; a layout keeps its grid.
+    if (document->Mode() == EditDesigns) {
+        document->SetSingleEditingSize(area.left, area.top, area.right, area.bottom);
+    }
+    return true;
+}
+
+}  // namespace tessel

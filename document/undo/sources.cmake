@@ -1,0 +1,3 @@
+target_sources(tessel_core PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/record.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/record_list.cpp)
