@@ -1,0 +1,39 @@
+#include "document/grid_rule.h"
+#include "document/hoop_table.h"
+#include "tests/collection/staged_collection.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <string>
+
+namespace tessel {
+namespace {
+
+using test::CollectionFolder;
+
+// Whatever overall size a quilter enters, the grid rule's choice of base sizes names a file.
+TEST(BuiltInChoice, EveryLayoutTheGridRuleMakesFindsItsDesign) {
+    constexpr std::array<int, 8> kDownLengths = {100, 230, 500, 777, 1000, 1500, 2222, 3300};
+    for (const int hoop : {kHoopT5, kHoopT13}) {
+        SCOPED_TRACE(testing::Message() << "hoop " << hoop);
+        std::set<int> basesChosen;
+        for (int across = 100; across <= 3300; across += 53) {
+            for (const int down : kDownLengths) {
+                const LayoutAxis x = ChooseBaseSize(across, hoop);
+                const LayoutAxis y = ChooseBaseSize(down, hoop);
+                if (!x.valid || !y.valid) continue;
+                const std::string name = std::to_string(int(x.baseSize)) + "x" +
+                                         std::to_string(int(y.baseSize)) + ".qst";
+                EXPECT_TRUE(std::filesystem::is_regular_file(CollectionFolder(hoop) / name))
+                    << across << " x " << down << " mm: " << name;
+                basesChosen.insert({int(x.baseSize), int(y.baseSize)});
+            }
+        }
+        EXPECT_EQ(basesChosen.size(), 4u);
+    }
+}
+
+}  // namespace
+}  // namespace tessel

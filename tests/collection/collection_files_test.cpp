@@ -1,0 +1,75 @@
+#include "document/hoop_table.h"
+#include "files/emb_file.h"
+#include "tests/collection/staged_collection.h"
+#include "tests/collection/stitch_walk.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace tessel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Checks every design file of a folder, named width x height in mm.
+void ExpectDesignFolder(const fs::path& folder, int hoop, const std::set<std::string>& names) {
+    std::set<std::string> found;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        found.insert(name);
+        // Samples carry their number before the size.
+        const std::string sizeName = name.substr(name.find('_') + 1);
+        int width = 0, height = 0;
+        ASSERT_EQ(std::sscanf(sizeName.c_str(), "%dx%d.qst", &width, &height), 2) << name;
+        SCOPED_TRACE(name);
+        CEmbFile file;
+        CEmbData design;
+        ASSERT_TRUE(file.ReadFile(entry.path(), &design)) << file.lastError;
+        EXPECT_EQ(file.hoopCode, hoop);
+        test::ExpectCollectionDesign(design, width, height);
+    }
+    if (!names.empty()) {
+        EXPECT_EQ(found, names);
+    }
+}
+
+std::set<std::string> AllPairs(const std::array<int, 4>& sizes) {
+    std::set<std::string> names;
+    for (int width : sizes)
+        for (int height : sizes)
+            names.insert(std::to_string(width) + "x" + std::to_string(height) + ".qst");
+    return names;
+}
+
+TEST(CollectionFiles, EachHoopHasAGoodDesignForEveryPairOfItsBaseSizes) {
+    ASSERT_FALSE(test::StageFolder().empty());
+    {
+        SCOPED_TRACE("hoop 31");
+        ExpectDesignFolder(test::CollectionFolder(kHoopT5), kHoopT5,
+                           AllPairs({110, 135, 165, 200}));
+    }
+    {
+        SCOPED_TRACE("hoop 43");
+        ExpectDesignFolder(test::CollectionFolder(kHoopT13), kHoopT13,
+                           AllPairs({95, 115, 135, 165}));
+    }
+}
+
+TEST(CollectionFiles, TheSampleSetKeepsTheSameRules) {
+    const fs::path folder = fs::path(testing::TempDir()) / "collection_samples";
+    fs::remove_all(folder);
+    const std::string command = "\"" MAKE_COLLECTION "\" --samples 30 \"" + folder.string() + "\"";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    ExpectDesignFolder(folder, 31, {});
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 30);
+    fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace tessel
