@@ -3,7 +3,7 @@
 #include "lettering/expand.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 
 namespace tessel {
 namespace {
@@ -235,7 +235,7 @@ void CEmbCompData::MeasureArcRadius() {
         maxY = std::max(maxY, y);
     }
     const double width = double(directionX == 0 && directionY == -1 ? maxY - minY : maxX - minX);
-    arcRadius = width / (std::abs(arcAmount) * kDegreesPerArcStep * kPi / 180);
+    arcRadius = width / (std::fabs(double(arcAmount)) * kDegreesPerArcStep * kPi / 180);
 }
 
 void CEmbCompData::FinishGenerated() {
