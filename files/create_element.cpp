@@ -9,6 +9,15 @@ namespace tessel {
 namespace {
 
 constexpr std::int32_t kSplitDesignHoop = 5;
+// No edit of this system makes placements beyond these, and the design model's arithmetic on
+// positions and scaled stitches stays within int32 inside them.
+constexpr std::int32_t kMaxRecordScale = 1000;
+constexpr std::int32_t kMaxRecordPosition = 10000000;
+
+bool IsPlausible(const CEmbEditData& r) {
+    return r.scale >= 1 && r.scale <= kMaxRecordScale && r.x >= -kMaxRecordPosition &&
+           r.x <= kMaxRecordPosition && r.y >= -kMaxRecordPosition && r.y <= kMaxRecordPosition;
+}
 
 std::unique_ptr<CEmbNode> GeneratedElementFrom(const CEmbEditData& record) {
     tagCompPlacement placement;
@@ -31,6 +40,7 @@ std::unique_ptr<CEmbNode> GeneratedElementFrom(const CEmbEditData& record) {
 std::unique_ptr<CEmbNode> CEmbFile::CreateElement(int index) const {
     if (index < 0 || index >= GetEditRecordCount()) return nullptr;
     const CEmbEditData& record = editRecords[std::size_t(index)];
+    if (!IsPlausible(record)) return nullptr;
     const bool generated = record.kind == CEmbEditData::kGeneratedElement;
     bool longForm;
     switch (fileType) {

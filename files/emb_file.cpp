@@ -53,13 +53,18 @@ void CEmbFile::ResetBlocks() {
 }
 
 bool CEmbFile::ReadFile(const std::filesystem::path& path, CEmbData* out) {
+    return ReadPath(path, out, nullptr, false);
+}
+
+bool CEmbFile::ReadPath(const std::filesystem::path& path, CEmbData* out,
+                        MultipleDesignInfo* layout, bool layoutReader) {
     SetFileType(GetFileType(path.string()));
     std::unique_ptr<CFileStream> file = Files().OpenForReading(path);
     if (!file) {
         lastError = kNotOpened;
         return false;
     }
-    return Read(file.get(), out);
+    return ReadDesign(*file, out, layout, layoutReader);
 }
 
 bool CEmbFile::ReadMemory(const void* buffer, std::size_t length, CEmbData* out) {

@@ -84,6 +84,8 @@ protected:
     // reader, otherwise into designInfo when the block's design class says it is ours.
     bool ReadDesign(CFileStream& file, CEmbData* out, MultipleDesignInfo* layout,
                     bool layoutReader);
+    bool ReadPath(const std::filesystem::path& path, CEmbData* out, MultipleDesignInfo* layout,
+                  bool layoutReader);
     void ResetBlocks();
     CFileSystem& Files() const { return fileSystem ? *fileSystem : CFileSystem::Disk(); }
 

@@ -34,13 +34,7 @@ bool CEmbTesselFile::Read(CFileStream* file, CEmbData* out, MultipleDesignInfo* 
 bool CEmbTesselFile::ReadFile(const std::filesystem::path& path, CEmbData* out,
                               MultipleDesignInfo* info) {
     if (info) info->savedX.valid = info->savedY.valid = false;
-    SetFileType(GetFileType(path.string()));
-    std::unique_ptr<CFileStream> file = Files().OpenForReading(path);
-    if (!file) {
-        lastError = kNotOpened;
-        return false;
-    }
-    return Read(file.get(), out, info);
+    return ReadPath(path, out, info, true);
 }
 
 bool CEmbTesselFile::WriteFile(const std::filesystem::path& path, const CEmbData* design,

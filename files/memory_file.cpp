@@ -12,6 +12,7 @@ CMemoryFile::CMemoryFile(const void* data, std::size_t size)
 std::size_t CMemoryFile::Read(void* buffer, std::size_t count) {
     if (position >= length) return 0;
     const std::size_t n = std::min<std::uint64_t>(count, length - position);
+    if (n == 0) return 0;
     std::memcpy(buffer, Data() + position, n);
     position += n;
     return n;

@@ -4,6 +4,7 @@
 #include "files/colour_blocks.h"
 #include "files/header_writer.h"
 #include "files/memory_file.h"
+#include "files/stitch_header.h"
 
 namespace tessel {
 namespace {
@@ -79,7 +80,9 @@ std::unique_ptr<CEmbData> DecodeStitchBlob(const std::vector<std::uint8_t>& blob
     in.Seek(longForm ? 24 : 8);
     in.Int32(&colors);
     in.Int32(&records);
-    if (colors < 0 || records < 1 || stitchOffset < 0) return nullptr;
+    if (colors < 0 || records < 1 || records > kMaxReadableRecords || stitchOffset < 0) {
+        return nullptr;
+    }
     if (8 * std::uint64_t(colors) > blob.size() - std::size_t(headerSize)) return nullptr;
     if (std::uint64_t(stitchOffset) + 2 * std::uint64_t(records) > blob.size()) return nullptr;
 

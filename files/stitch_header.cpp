@@ -51,7 +51,9 @@ void ReadStitches(CByteReader& in, const tagStitchHeader& header, CEmbData* out)
     if (!in.Seek(std::uint64_t(header.stitchOffset)) || in.Remaining() < bytes) {
         RaiseReadError(CEmbFile::kShortStream);
     }
-    if (!out->AllocRecords(header.records)) RaiseReadError(CEmbFile::kRecordsNotAllocated);
+    if (header.records > kMaxReadableRecords || !out->AllocRecords(header.records)) {
+        RaiseReadError(CEmbFile::kRecordsNotAllocated);
+    }
     if (!in.Bytes(out->records.data(), bytes)) RaiseReadError(CEmbFile::kShortStream);
     if (!out->Analyze()) RaiseReadError(CEmbFile::kStreamRejected);
 }

@@ -30,6 +30,9 @@ constexpr tagHeaderLayout kQstHeader{116, 116, 24, 28, 32};
 constexpr tagHeaderLayout kQstPlusHeader{116, 140, 24, 28, 32};
 constexpr tagHeaderLayout kQsiHeader{60, 80, 32, 36, 40};
 
+// More records than this could overflow the running sums of a stream's displacements.
+constexpr std::int32_t kMaxReadableRecords = (1 << 24) - 1;
+
 struct tagStitchHeader {
     std::vector<std::uint8_t> bytes;
     std::int32_t stitchOffset = 0;
@@ -44,7 +47,8 @@ struct tagStitchHeader {
 tagStitchHeader ReadCheckedHeader(CByteReader& in, const tagHeaderLayout& layout);
 // Codes 7 to 9: the layers and the two colour tables that follow the header.
 void ReadColorTables(CByteReader& in, const tagStitchHeader& header, CEmbData* out);
-// Codes 10 to 12: the stream at the stitch data offset, then its check.
+// Codes 10 to 12: the stream at the stitch data offset, then its check. A count beyond
+// kMaxReadableRecords cannot be held (code 10).
 void ReadStitches(CByteReader& in, const tagStitchHeader& header, CEmbData* out);
 
 }  // namespace tessel

@@ -220,6 +220,33 @@ TEST(EditRecords, AnElementWithoutARecordLeavesTheWholeBlockOut) {
     }
 }
 
+TEST(EditRecords, RecordsWithPlacementsNoEditMakesGiveNoElement) {
+    ElementList elements;
+    elements.push_back(test::MakeDesign(1, 10));
+    CEmbTesselFile reader;
+    WriteAndRead(CEmbFile::kQsi, elements, false, &reader);
+    ASSERT_NE(reader.CreateElement(0), nullptr);
+    struct tagCase {
+        std::int32_t CEmbEditData::*field;
+        std::int32_t value;
+        bool kept;
+    };
+    for (const tagCase& c : {tagCase{&CEmbEditData::scale, 0, false},
+                             {&CEmbEditData::scale, -100, false},
+                             {&CEmbEditData::scale, 1677721600, false},
+                             {&CEmbEditData::scale, 1000, true},
+                             {&CEmbEditData::x, -2147483647 - 1, false},
+                             {&CEmbEditData::y, 10000001, false},
+                             {&CEmbEditData::y, -10000000, true}}) {
+        SCOPED_TRACE(c.value);
+        CEmbEditData& record = reader.editRecords[0];
+        const CEmbEditData saved = record;
+        record.*c.field = c.value;
+        EXPECT_EQ(reader.CreateElement(0) != nullptr, c.kept);
+        record = saved;
+    }
+}
+
 // A QST file for hoop 4 or 5 with two embedded designs after its stitches.
 std::vector<std::uint8_t> QstWithEmbeddedDesigns(std::int32_t hoop,
                                                  const std::vector<std::uint8_t>& first,
