@@ -15,6 +15,10 @@ constexpr int kMaxJumpSteps = 250;
 
 int CeilDiv(int a, int b) { return (a + b - 1) / b; }
 
+// Only the first piece of a long stitch may carry 119; any other jump piece takes 118 and leaves
+// the unit to the pieces after it.
+int Unmarked(int magnitude) { return magnitude == kLongStitchMark ? magnitude - 1 : magnitude; }
+
 // The signs of a move, 0 counting as positive, put back on the magnitudes of its pieces.
 struct CSigns {
     CSigns(int dx, int dy) : x(dx < 0 ? -1 : 1), y(dy < 0 ? -1 : 1) {}
@@ -48,8 +52,8 @@ void CEmbConvert::EmitStitch(int dx, int dy) {
     const int stepX = CeilDiv(rx, pieces - 1);
     const int stepY = CeilDiv(ry, pieces - 1);
     while (rx > kMaxStep || ry > kMaxStep) {
-        const int tx = std::min(rx, stepX);
-        const int ty = std::min(ry, stepY);
+        const int tx = Unmarked(std::min(rx, stepX));
+        const int ty = Unmarked(std::min(ry, stepY));
         AppendCommand(kJump);
         AppendRecord(std::int8_t(sign.x * tx), std::int8_t(sign.y * ty));
         rx -= tx;
@@ -107,23 +111,33 @@ void CEmbConvert::EmitJump(int dx, int dy, int steps, bool endWithStitch) {
         pieces = 2;
     }
 
-    auto unmarked = [](int v) { return v == kLongStitchMark ? v - 1 : v; };
-    const int firstX = unmarked(ax / pieces);
-    const int firstY = unmarked(ay / pieces);
+    const int firstX = Unmarked(ax / pieces);
+    const int firstY = Unmarked(ay / pieces);
     AppendCommand(kJump);
     AppendRecord(std::int8_t(sign.x * firstX), std::int8_t(sign.y * firstY));
     int rx = ax - firstX;
     int ry = ay - firstY;
     for (--pieces; pieces > 1; --pieces) {
-        const int tx = rx / pieces;
-        const int ty = ry / pieces;
+        const int tx = Unmarked(rx / pieces);
+        const int ty = Unmarked(ry / pieces);
         AppendCommand(kJump);
         AppendRecord(std::int8_t(sign.x * tx), std::int8_t(sign.y * ty));
         rx -= tx;
         ry -= ty;
     }
-    if (!endWithStitch) AppendCommand(kJump);
-    AppendRecord(std::int8_t(sign.x * rx), std::int8_t(sign.y * ry));
+    if (endWithStitch) {
+        AppendRecord(std::int8_t(sign.x * rx), std::int8_t(sign.y * ry));
+        return;
+    }
+    // A last jump of 119 has nothing after it to take the unit: it becomes 118 and then 1.
+    const int lastX = Unmarked(rx);
+    const int lastY = Unmarked(ry);
+    AppendCommand(kJump);
+    AppendRecord(std::int8_t(sign.x * lastX), std::int8_t(sign.y * lastY));
+    if (lastX != rx || lastY != ry) {
+        AppendCommand(kJump);
+        AppendRecord(std::int8_t(sign.x * (rx - lastX)), std::int8_t(sign.y * (ry - lastY)));
+    }
 }
 
 }  // namespace tessel
