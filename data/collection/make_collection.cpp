@@ -2,6 +2,8 @@
 //   make_collection <root>                   both collections into their folders under <root>
 //   make_collection --samples <n> <folder>   n designs of sizes spread over 60..220 mm
 #include "data/collection/collection_design.h"
+#include "document/hoop_table.h"
+#include "document/layout_build/built_in_designs.h"
 #include "files/emb_tessel_file.h"
 
 #include <array>
@@ -13,22 +15,20 @@
 namespace tessel {
 namespace {
 
-// The base sizes the grid rule picks from, and the folder beside the program's folder where the
-// layout looks for the designs of that hoop.
+// The base sizes the grid rule picks from for each hoop.
 struct CCollection {
     int hoop;
-    const char* folder;
     std::array<int, 4> baseSizes;
 };
 constexpr std::array<CCollection, 2> kCollections = {{
-    {31, "Design Collection/Tessel designs", {110, 135, 165, 200}},
-    {43, "Design Collection(180x180)/Tessel designs", {95, 115, 135, 165}},
+    {kHoopT5, {110, 135, 165, 200}},
+    {kHoopT13, {95, 115, 135, 165}},
 }};
 
 // Sample sizes stay inside the largest quilting hoop.
 constexpr int kSampleSmallest = 60;
 constexpr int kSampleLargest = 220;
-constexpr int kSampleHoop = 31;
+constexpr int kSampleHoop = kHoopT5;
 
 bool WriteDesign(const std::filesystem::path& path, int widthMm, int heightMm, int hoop) {
     CEmbData design;
@@ -55,13 +55,14 @@ bool MakeFolder(const std::filesystem::path& folder) {
     return false;
 }
 
+// root is the installation folder, where the layout looks for the designs of each hoop.
 bool WriteCollections(const std::filesystem::path& root) {
     for (const CCollection& collection : kCollections) {
-        const std::filesystem::path folder = root / collection.folder;
-        if (!MakeFolder(folder)) return false;
+        if (!MakeFolder(BuiltInDesignFolder(root, collection.hoop))) return false;
         for (int width : collection.baseSizes)
             for (int height : collection.baseSizes)
-                if (!WriteDesign(folder / SizeName(width, height), width, height, collection.hoop))
+                if (!WriteDesign(BuiltInDesignPath(root, collection.hoop, width, height), width,
+                                 height, collection.hoop))
                     return false;
     }
     return true;

@@ -1,19 +1,18 @@
 #include "document/grid_rule.h"
 #include "document/hoop_table.h"
+#include "document/layout_build/built_in_designs.h"
 #include "tests/collection/staged_collection.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <set>
-#include <string>
 
 namespace tessel {
 namespace {
 
-using test::CollectionFolder;
-
-// Whatever overall size a quilter enters, the grid rule's choice of base sizes names a file.
+// Whatever overall size a quilter enters, the base sizes the grid rule chooses name a design
+// where the layout will look for it.
 TEST(BuiltInChoice, EveryLayoutTheGridRuleMakesFindsItsDesign) {
     constexpr std::array<int, 8> kDownLengths = {100, 230, 500, 777, 1000, 1500, 2222, 3300};
     for (const int hoop : {kHoopT5, kHoopT13}) {
@@ -24,10 +23,10 @@ TEST(BuiltInChoice, EveryLayoutTheGridRuleMakesFindsItsDesign) {
                 const LayoutAxis x = ChooseBaseSize(across, hoop);
                 const LayoutAxis y = ChooseBaseSize(down, hoop);
                 if (!x.valid || !y.valid) continue;
-                const std::string name = std::to_string(int(x.baseSize)) + "x" +
-                                         std::to_string(int(y.baseSize)) + ".qst";
-                EXPECT_TRUE(std::filesystem::is_regular_file(CollectionFolder(hoop) / name))
-                    << across << " x " << down << " mm: " << name;
+                const std::filesystem::path path =
+                    BuiltInDesignPath(test::StageFolder(), hoop, int(x.baseSize), int(y.baseSize));
+                EXPECT_TRUE(std::filesystem::is_regular_file(path))
+                    << across << " x " << down << " mm: " << path;
                 basesChosen.insert({int(x.baseSize), int(y.baseSize)});
             }
         }

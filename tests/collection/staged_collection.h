@@ -1,7 +1,7 @@
 // Where the staged tree keeps the built-in designs of each hoop.
 #pragma once
 
-#include "document/hoop_table.h"
+#include "document/layout_build/built_in_designs.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,9 +14,9 @@ inline std::filesystem::path StageFolder() {
     return stage ? std::filesystem::path(stage) : std::filesystem::path();
 }
 
+// Where the layout looks for the built-in designs of a hoop.
 inline std::filesystem::path CollectionFolder(int hoop) {
-    return StageFolder() / (hoop == kHoopT5 ? "Design Collection" : "Design Collection(180x180)") /
-           "Tessel designs";
+    return BuiltInDesignFolder(StageFolder(), hoop);
 }
 
 }  // namespace tessel::test
