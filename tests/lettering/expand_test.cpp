@@ -257,6 +257,21 @@ TEST(Expand, DegenerateArcRunStaysOnItsPoint) {
               (std::vector<std::pair<int, int>>{{30, 30}, {30, 30}}));
 }
 
+TEST(Expand, ArcRunThroughPointsInALineIsSewnStraight) {
+    const Glyph arc = CGlyphBuilder()
+                          .Cell(0, 0, 0, 10)
+                          .Move(0, 0)
+                          .Command(kGlyphArcRun, {{50, 0}, {100, 0}})
+                          .End()
+                          .Build();
+    const Glyph run = CGlyphBuilder().Cell(0, 0, 0, 10).Move(0, 0).Run(100, 0).End().Build();
+    const auto stitches = Stitches(ExpandOk(CTestText({arc})));
+    // Its length is measured on the circle of the largest radius, just under 100: four steps.
+    EXPECT_EQ(stitches.size(), 5u);
+    for (auto [x, y] : stitches) EXPECT_EQ(y, 0) << x;
+    EXPECT_EQ(stitches.back(), Stitches(ExpandOk(CTestText({run}))).back());
+}
+
 TEST(Expand, VerticalLayoutEndsOnTheRowItStartedOn) {
     for (std::uint32_t type : {17u, 20u, 25u, 32u}) {
         SCOPED_TRACE(type);
