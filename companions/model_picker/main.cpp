@@ -1,0 +1,14 @@
+// ModelPicker: chooses the machine model that TesselTool works for.
+#include "companions/model_picker/model_picker_app.h"
+#include "companions/model_picker/model_picker_title.h"
+#include "platform/ini_settings_store.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QLatin1String(tessel::kModelPickerTitle));
+    const auto store = tessel::OpenSettingsStore();
+    tessel::CModelPickerApp picker(*store, QApplication::applicationDirPath());
+    return picker.Run();
+}
