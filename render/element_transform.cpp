@@ -1,0 +1,23 @@
+#include "render/element_transform.h"
+
+#include "model/design_tree/emb_data.h"
+
+#include <cmath>
+
+namespace tessel {
+
+CElementTransform::CElementTransform(const CEmbData& block, bool applyPlacement) {
+    if (!applyPlacement) return;
+    const POINT position = block.GetPositionPoint();
+    startX = position.x;
+    startY = position.y;
+    signX = block.mirrorV ? -1 : 1;
+    signY = block.mirrorH ? -1 : 1;
+    // A generated element is regenerated at its size, so its stitches already have it.
+    scale = block.IsCompData() ? 100 : block.scale;
+    const double theta = -block.angle * kPi / 180;
+    cosTheta = std::cos(theta);
+    sinTheta = std::sin(theta);
+}
+
+}  // namespace tessel

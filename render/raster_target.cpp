@@ -1,0 +1,153 @@
+#include "render/raster_target.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
+
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace tessel {
+namespace {
+
+// Lines are cut this many pixels outside the picture, which keeps every coordinate small enough
+// for fixed point and every walk as short as the picture.
+constexpr double kMargin = 64;
+
+bool IsPlainPicture(const QImage& picture) {
+    switch (picture.format()) {
+        case QImage::Format_RGB32:
+        case QImage::Format_ARGB32:
+        case QImage::Format_ARGB32_Premultiplied:
+            return picture.devicePixelRatio() == 1.0;
+        default:
+            return false;
+    }
+}
+
+// Cuts the segment to the box; false when nothing of it is inside (Liang and Barsky).
+bool ClipToBox(double& x1, double& y1, double& x2, double& y2, double left, double top,
+               double right, double bottom) {
+    const double dx = x2 - x1, dy = y2 - y1;
+    double enter = 0, leave = 1;
+    auto cut = [&](double p, double q) {
+        if (p == 0) return q >= 0;
+        const double r = q / p;
+        if (p < 0) {
+            if (r > leave) return false;
+            enter = std::max(enter, r);
+        } else {
+            if (r < enter) return false;
+            leave = std::min(leave, r);
+        }
+        return true;
+    };
+    if (!cut(-dx, x1 - left) || !cut(dx, right - x1) || !cut(-dy, y1 - top) ||
+        !cut(dy, bottom - y1)) {
+        return false;
+    }
+    const double startX = x1, startY = y1;
+    if (leave < 1) {
+        x2 = startX + leave * dx;
+        y2 = startY + leave * dy;
+    }
+    if (enter > 0) {
+        x1 = startX + enter * dx;
+        y1 = startY + enter * dy;
+    }
+    return true;
+}
+
+int ToFixed(double v) { return int(v * 64); }
+
+int PixelOf(int fixed) { return (fixed + 32) >> 6; }
+
+}  // namespace
+
+std::optional<CRasterTarget> CRasterTarget::For(QPainter& dc) {
+    QPaintDevice* device = dc.device();
+    if (!device || device->devType() != QInternal::Image) return std::nullopt;
+    QImage& picture = *static_cast<QImage*>(device);
+    const QTransform transform = dc.combinedTransform();
+    if (!IsPlainPicture(picture) || dc.hasClipping() || dc.opacity() != 1.0 ||
+        dc.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        dc.testRenderHint(QPainter::Antialiasing) || transform.type() > QTransform::TxScale) {
+        return std::nullopt;
+    }
+    return CRasterTarget(picture, transform);
+}
+
+CRasterTarget::CRasterTarget(QImage& picture, const QTransform& transform)
+    : bits(picture.bits()),
+      bytesPerLine(picture.bytesPerLine()),
+      width(picture.width()),
+      height(picture.height()),
+      scaleX(transform.m11()),
+      scaleY(transform.m22()),
+      moveX(transform.dx()),
+      moveY(transform.dy()) {}
+
+void CRasterTarget::Polyline(const QPoint* points, int count, QRgb colour) const {
+    if (count < 2) return;
+    const QRgb opaque = colour | 0xff000000u;
+    QPointF from(scaleX * points[0].x() + moveX, scaleY * points[0].y() + moveY);
+    for (int i = 1; i < count; ++i) {
+        const QPointF to(scaleX * points[i].x() + moveX, scaleY * points[i].y() + moveY);
+        if (i > 1 && from.x() >= 0 && from.x() < width && from.y() >= 0 && from.y() < height) {
+            Plot(PixelOf(ToFixed(from.x())), PixelOf(ToFixed(from.y())), opaque);
+        }
+        Segment(from, to, opaque);
+        from = to;
+    }
+}
+
+void CRasterTarget::Segment(QPointF from, QPointF to, QRgb colour) const {
+    double x1 = from.x(), y1 = from.y(), x2 = to.x(), y2 = to.y();
+    const double left = -kMargin, top = -kMargin;
+    const double right = width + kMargin, bottom = height + kMargin;
+    const bool near = x1 >= left && x1 <= right && y1 >= top && y1 <= bottom && x2 >= left &&
+                      x2 <= right && y2 >= top && y2 <= bottom;
+    if (!near && !ClipToBox(x1, y1, x2, y2, left, top, right, bottom)) return;
+    const int fx1 = ToFixed(x1), fy1 = ToFixed(y1), fx2 = ToFixed(x2), fy2 = ToFixed(y2);
+    if (fx1 == fx2 && fy1 == fy2) return;
+    if (std::abs(fx2 - fx1) < std::abs(fy2 - fy1)) {
+        if (fy1 < fy2) {
+            Walk(fy1, fx1, fy2, fx2, true, colour);
+        } else {
+            Walk(fy2, fx2, fy1, fx1, true, colour);
+        }
+    } else if (fx1 < fx2) {
+        Walk(fx1, fy1, fx2, fy2, false, colour);
+    } else {
+        Walk(fx2, fy2, fx1, fy1, false, colour);
+    }
+}
+
+void CRasterTarget::Walk(int a1, int b1, int a2, int b2, bool alongY, QRgb colour) const {
+    int i = PixelOf(a1);
+    const int end = PixelOf(a2);
+    if (i >= end) return;
+    // Across the walk in 16.16 fixed point, sampled at the pixel centres when the line climbs
+    // and at the pixel edges when it falls, as the painter samples.
+    const std::int64_t step = (std::int64_t(b2 - b1) << 16) / (a2 - a1);
+    const int round = step > 0 ? 32 : 0;
+    std::int64_t b = (std::int64_t(b1) << 10) + ((std::int64_t(i) * 64 + round - a1) * step >> 6);
+    for (; i < end; ++i, b += step) {
+        const int j = int(b >> 16);
+        if (alongY) {
+            Plot(j, i, colour);
+        } else {
+            Plot(i, j, colour);
+        }
+    }
+}
+
+void CRasterTarget::Plot(int x, int y, QRgb colour) const {
+    if (x < 0 || x >= width || y < 0 || y >= height) return;
+    reinterpret_cast<QRgb*>(bits + y * bytesPerLine)[x] = colour;
+}
+
+}  // namespace tessel

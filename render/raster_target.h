@@ -1,0 +1,48 @@
+// One-pixel solid polylines written straight into a 32-bit picture. The painter's own cosmetic
+// lines cost tens of nanoseconds per pixel, too slow for a smooth repaint of a large design;
+// this path costs a few.
+#pragma once
+
+#include <optional>
+
+#include <QPoint>
+#include <QRgb>
+#include <QTransform>
+
+class QImage;
+class QPainter;
+
+namespace tessel {
+
+// The pixels are those of the painter's own one-pixel lines: along the longer axis every pixel
+// from the lower to the higher end, the higher one left out, and across it the pixel under the
+// line, in the painter's 26.6 fixed-point arithmetic. Where two segments of a polyline meet, the
+// pixel of their shared point is set as well, so that a line turning back has no gap at the turn.
+class CRasterTarget {
+public:
+    // The painter's picture when the painter draws onto a 32-bit picture at one device pixel per
+    // pixel, with neither clipping, blending nor smoothing, and a transform that only scales and
+    // moves; otherwise nothing, and the caller draws through the painter.
+    static std::optional<CRasterTarget> For(QPainter& dc);
+
+    void Polyline(const QPoint* points, int count, QRgb colour) const;
+
+private:
+    CRasterTarget(QImage& picture, const QTransform& transform);
+    void Segment(QPointF from, QPointF to, QRgb colour) const;
+    // Steps along the longer axis, a and b in 26.6 fixed point, a1 < a2.
+    void Walk(int a1, int b1, int a2, int b2, bool alongY, QRgb colour) const;
+    void Plot(int x, int y, QRgb colour) const;
+
+    uchar* bits;
+    qsizetype bytesPerLine;
+    int width;
+    int height;
+    // The transform only scales and moves.
+    double scaleX;
+    double scaleY;
+    double moveX;
+    double moveY;
+};
+
+}  // namespace tessel
