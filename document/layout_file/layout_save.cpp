@@ -58,8 +58,11 @@ bool CTesselToolRDoc::SaveLayoutAs() {
 
 bool CTesselToolRDoc::SaveLayoutFile(const std::string& path) {
     StoreMultipleDesignInfo();
-    if (CEmbFile::GetFileType(path) == CEmbFile::kNoType) return false;
+    const std::int32_t type = CEmbFile::GetFileType(path);
+    if (type == CEmbFile::kNoType) return false;
     CEmbTesselFile writer;
+    // Setting the type starts the file object afresh, so the hoop comes after it.
+    writer.SetFileType(type);
     writer.hoopCode = hoopIndex;
     if (!writer.WriteFile(path, &design, &patterns, &multipleDesignInfo,
                           embCtrl.AnyHasLockMarks())) {

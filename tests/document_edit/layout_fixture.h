@@ -78,6 +78,7 @@ inline bool WriteDesignFile(const std::filesystem::path& path, const CEmbData& d
                             const std::vector<std::unique_ptr<CEmbNode>>* patterns,
                             const MultipleDesignInfo* info, int hoopCode) {
     CEmbTesselFile writer;
+    writer.SetFileType(CEmbFile::GetFileType(path.string()));
     writer.hoopCode = hoopCode;
     return writer.WriteFile(path, &design, patterns, info, false);
 }

@@ -1,0 +1,265 @@
+#include "tests/document_edit/layout_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+
+namespace tessel {
+namespace {
+
+using namespace test;
+
+class LayoutFile : public LayoutTest {
+protected:
+    // A built layout of width x height mm with the given axes and one small pattern.
+    CTesselToolRDoc& MakeBuiltLayout(std::uint32_t machine, int width, int height,
+                                     const LayoutAxis& x, const LayoutAxis& y) {
+        CTesselToolRDoc& doc = MakeLayoutDocument(machine);
+        host.mode = width != 0 || height != 0 ? CreateOriginalDesigns : EditDesigns;
+        doc.layoutWidth = width;
+        doc.layoutHeight = height;
+        doc.currentX = x;
+        doc.currentY = y;
+        doc.ComputeEditArea();
+        doc.embCtrl.AddElement(MakeSquareAt(100, 0, 300));
+        EXPECT_TRUE(doc.BuildLayoutDesign());
+        return doc;
+    }
+    std::filesystem::path SavedLayout(const std::string& name, std::uint32_t machine, int width,
+                                      int height, const LayoutAxis& x, const LayoutAxis& y) {
+        CTesselToolRDoc& doc = MakeBuiltLayout(machine, width, height, x, y);
+        const std::filesystem::path path = folder.path() / name;
+        EXPECT_TRUE(doc.SaveLayoutFile(path.string()));
+        return path;
+    }
+    std::string LastMessage() const { return prompt.shown.empty() ? "" : prompt.shown.back().text; }
+    static std::string Bytes(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+};
+
+constexpr LayoutAxis kFiveOf200{true, 100, 5, 200, 200, 1000, 0};
+
+TEST_F(LayoutFile, AFiveByFiveLayoutReopensAsSaved) {
+    const auto path = SavedLayout("quilt.tly", 3, 1000, 1000, kFiveOf200, kFiveOf200);
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ(document->pathName, path.string());
+
+    CTesselToolRDoc& doc = MakeLayoutDocument(3);
+    ASSERT_TRUE(doc.LoadLayoutFromPath(path.string()));
+    EXPECT_EQ(doc.currentX, kFiveOf200);
+    EXPECT_EQ(doc.currentY, kFiveOf200);
+    EXPECT_EQ(doc.layoutWidth, 1000);
+    EXPECT_EQ(host.mode, CreateOriginalDesigns);
+    EXPECT_EQ(host.shownScreen, kEditingScreen);
+    EXPECT_FALSE(host.editingSizeRequested);
+    EXPECT_EQ(doc.freshStart, 0);
+    EXPECT_EQ(doc.editingArea, (EditingArea{1100, 1100, 1100, 1100})) << "the whole hoop";
+    ASSERT_EQ(doc.patterns.size(), 1u);
+    EXPECT_EQ(doc.patterns[0]->GetPositionPoint(), (POINT{100, 0}));
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
+TEST_F(LayoutFile, ASinglePatternReopensWithItsUnitSizeAsTotal) {
+    const LayoutAxis x{true, 104, 1, 150, 156, 156, 0};
+    const LayoutAxis y{true, 96, 1, 150, 144, 144, 0};
+    const auto path = SavedLayout("single.tly", 3, 0, 0, x, y);
+    CTesselToolRDoc& doc = MakeLayoutDocument(3);
+    ASSERT_TRUE(doc.LoadLayoutFromPath(path.string()));
+    EXPECT_EQ(doc.currentX, (LayoutAxis{true, 104, 1, 150, 156, 156, 0}));
+    EXPECT_EQ(doc.currentY, (LayoutAxis{true, 96, 1, 150, 144, 144, 0}));
+    EXPECT_EQ(host.mode, EditDesigns);
+}
+
+TEST_F(LayoutFile, AnotherHoopIsOpenedOnlyWhenTheUserAgreesAndThenShrinks) {
+    const LayoutAxis wide{true, 110, 5, 200, 220, 1100, 0};
+    const LayoutAxis small{true, 100, 5, 165, 165, 825, 0};
+    const auto path = SavedLayout("t5.tly", 3, 1100, 830, wide, small);
+
+    CTesselToolRDoc& declined = MakeLayoutDocument(5);
+    prompt.answers = {PromptAnswer::kNo};
+    EXPECT_FALSE(declined.LoadLayoutFromPath(path.string()));
+    EXPECT_EQ(declined.lastError, kErrorHoopDeclined);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text,
+              "The current hoop size is different from the saved hoop size.\n"
+              "Do you want to open the file using the current hoop size?");
+
+    CTesselToolRDoc& doc = MakeLayoutDocument(5);
+    prompt.answers = {PromptAnswer::kYes};
+    ASSERT_TRUE(doc.LoadLayoutFromPath(path.string()));
+    EXPECT_EQ(doc.currentX, (LayoutAxis{true, 110, 5, 164, 180, 900, 200}));
+    EXPECT_EQ(doc.currentY, (LayoutAxis{true, 100, 5, 165, 165, 825, 5})) << "small enough";
+}
+
+TEST_F(LayoutFile, AFailedOpenEmptiesTheDocumentAndSaysWhy) {
+    CEmbData square;
+    square.Copy(*MakeSquareAt(0, 0, 100));
+    MultipleDesignInfo info{kFiveOf200, kFiveOf200, 1, 1000, 1000};
+    std::vector<std::unique_ptr<CEmbNode>> many;
+    for (int i = 0; i < 101; ++i) many.push_back(MakeSquareAt(0, 0, 100));
+    CEmbData huge;
+    huge.Copy(*MakeSquareAt(0, 0, 1500));
+    ASSERT_TRUE(WriteDesignFile(folder.path() / "plain.qst", square, nullptr, nullptr, 31));
+    ASSERT_TRUE(WriteDesignFile(folder.path() / "norecord.qsi", square, nullptr, nullptr, 31));
+    ASSERT_TRUE(WriteDesignFile(folder.path() / "many.tly", square, &many, &info, 31));
+    ASSERT_TRUE(WriteDesignFile(folder.path() / "huge.tly", huge, nullptr, &info, 31));
+    MultipleDesignInfo damaged = info;
+    damaged.savedX.percent = 0;  // would divide the base size by zero
+    ASSERT_TRUE(WriteDesignFile(folder.path() / "damaged.tly", square, nullptr, &damaged, 31));
+
+    struct Case {
+        const char* name;
+        std::int32_t code;
+        const char* message;  // null: nothing is shown
+    };
+    const std::array cases{
+        Case{"plain.qst", kErrorNotLayoutFile, nullptr},
+        Case{"missing.tly", kErrorDesignData, "Failed to create design data."},
+        Case{"norecord.qsi", kErrorOpenFailed, "Failed to open the file."},
+        Case{"many.tly", kErrorTooManyPatterns,
+             "Number of the imported pattern exceeds the limit (100 patterns)."},
+        Case{"damaged.tly", kErrorOpenFailed, "Failed to open the file."},
+        Case{"huge.tly", kErrorOutsideEditingArea,
+             "The embroidery design is larger than the hoop size."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTesselToolRDoc& doc = MakeLayoutDocument(3);
+        prompt.shown.clear();
+        prompt.paths = {(folder.path() / c.name).string()};
+        EXPECT_FALSE(doc.OpenLayout());
+        if (c.message) {
+            EXPECT_EQ(LastMessage(), c.message);
+        } else {
+            EXPECT_TRUE(prompt.shown.empty());
+            EXPECT_EQ(doc.lastError, c.code) << "codes without a message stay";
+        }
+        EXPECT_TRUE(doc.patterns.empty());
+        EXPECT_EQ(doc.title, "Untitled");
+        EXPECT_EQ(doc.pathName, "");
+        EXPECT_TRUE(host.recentFiles.empty());
+    }
+}
+
+TEST_F(LayoutFile, OpenOffersLayoutAndPictureFilesAndRemembersThePath) {
+    const auto path = SavedLayout("quilt.tly", 3, 1000, 1000, kFiveOf200, kFiveOf200);
+    CTesselToolRDoc& doc = MakeLayoutDocument(3);
+    doc.editingSizeLocked = 1;
+    prompt.paths = {path.string()};
+    ASSERT_TRUE(doc.OpenLayout());
+    ASSERT_EQ(prompt.fileDialogs.size(), 1u);
+    EXPECT_EQ(prompt.fileDialogs[0].filter, "TLY File (*.tly)|*.tly|QSI File (*.qsi)|*.qsi||");
+    EXPECT_EQ(prompt.fileDialogs[0].defaultExtension, "tly");
+    EXPECT_EQ(prompt.fileDialogs[0].initialName, "");
+    EXPECT_EQ(doc.title, "quilt.tly");
+    EXPECT_EQ(doc.pathName, path.string());
+    EXPECT_EQ(doc.editingSizeLocked, 0);
+    EXPECT_EQ(host.recentFiles, std::vector<std::string>{path.string()});
+
+    EXPECT_FALSE(doc.OpenLayout()) << "cancelled";
+    EXPECT_EQ(doc.pathName, path.string());
+}
+
+TEST_F(LayoutFile, ALayoutFromAPictureFileIsSavedUnderANewName) {
+    const auto qsi = SavedLayout("quilt.qsi", 3, 1000, 1000, kFiveOf200, kFiveOf200);
+    CTesselToolRDoc& doc = MakeLayoutDocument(3);
+    prompt.paths = {qsi.string()};
+    ASSERT_TRUE(doc.OpenLayout());
+    const auto tly = folder.path() / "quilt.tly";
+    prompt.paths = {tly.string()};
+    ASSERT_TRUE(doc.SaveLayout());
+    ASSERT_EQ(prompt.fileDialogs.size(), 2u);
+    EXPECT_EQ(prompt.fileDialogs[1].filter, "TLY File (*.tly)|*.tly||");
+    EXPECT_EQ(prompt.fileDialogs[1].initialName, "quilt.qsi");
+    EXPECT_EQ(doc.pathName, tly.string());
+    EXPECT_EQ(host.recentFiles.back(), tly.string());
+    const auto back = ReadLayoutFile(tly);
+    ASSERT_TRUE(back->ok);
+    EXPECT_EQ(StoredDesignInfo(back->info), StoredDesignInfo(doc.multipleDesignInfo));
+}
+
+TEST_F(LayoutFile, AWritableLayoutIsSavedInPlaceAndAReadOnlyOneAsksForAName) {
+    const auto path = SavedLayout("quilt.tly", 3, 1000, 1000, kFiveOf200, kFiveOf200);
+    CTesselToolRDoc& doc = *document;
+    doc.patterns[0]->Offset(50, 0);
+    doc.SetModifiedFlag();
+    ASSERT_TRUE(doc.SaveLayout());
+    EXPECT_TRUE(prompt.fileDialogs.empty());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(ReadLayoutFile(path)->patterns[0]->GetPositionPoint(), (POINT{150, 0}));
+
+    std::filesystem::permissions(
+        path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    const std::string before = Bytes(path);
+    doc.SetModifiedFlag();
+    EXPECT_FALSE(doc.SaveLayout()) << "the name dialog was cancelled";
+    EXPECT_EQ(prompt.fileDialogs.size(), 1u);
+    EXPECT_EQ(prompt.fileDialogs[0].initialName, "quilt.tly");
+    EXPECT_EQ(Bytes(path), before);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(LayoutFile, SavingFromTheEditingScreenShowsTheLockPreviewFirst) {
+    CTesselToolRDoc& doc = MakeBuiltLayout(3, 1000, 1000, kFiveOf200, kFiveOf200);
+    doc.embCtrl.AddElement(MakeBlock(
+        {S(10, 0), Command(kLockInEnd), S(0, 0), Command(kLockOutStart), S(0, 0), S(5, 5), End()}));
+    host.shownScreen = kEditingScreen;
+    prompt.previewAnswer = false;
+    prompt.paths = {(folder.path() / "locked.tly").string()};
+    EXPECT_FALSE(doc.SaveLayout());
+    EXPECT_EQ(prompt.previewsShown, 1);
+    EXPECT_TRUE(prompt.fileDialogs.empty()) << "Cancel in the preview stops the save";
+
+    host.shownScreen = kSinglePatternScreen;
+    ASSERT_TRUE(doc.SaveLayout());
+    EXPECT_EQ(prompt.previewsShown, 1) << "only the editing screen previews";
+}
+
+TEST_F(LayoutFile, AFailedWriteSaysSoAndKeepsTheDocumentModified) {
+    CTesselToolRDoc& doc = MakeBuiltLayout(3, 1000, 1000, kFiveOf200, kFiveOf200);
+    doc.SetModifiedFlag();
+    EXPECT_FALSE(doc.SaveLayoutFile((folder.path() / "no" / "such" / "q.tly").string()));
+    EXPECT_EQ(LastMessage(), "Failed to save the file.");
+    EXPECT_EQ(prompt.shown.back().icon, MessageIcon::kNone);
+    EXPECT_TRUE(doc.IsModified());
+    prompt.shown.clear();
+    EXPECT_FALSE(doc.SaveLayoutFile((folder.path() / "q.txt").string()));
+    EXPECT_TRUE(prompt.shown.empty()) << "not a design file: no message";
+}
+
+TEST_F(LayoutFile, SaveChangesNamesTheFileTitle) {
+    const auto path = SavedLayout("quilt.tly", 3, 1000, 1000, kFiveOf200, kFiveOf200);
+    CTesselToolRDoc& doc = *document;
+    doc.SetModifiedFlag();
+    prompt.answers = {PromptAnswer::kCancel, PromptAnswer::kNo, PromptAnswer::kYes};
+    EXPECT_FALSE(doc.AskSaveChanges());
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].text, "Save changes to quilt.tly");
+    EXPECT_TRUE(doc.AskSaveChanges());
+    EXPECT_TRUE(doc.IsModified()) << "No leaves the changes unsaved";
+    EXPECT_TRUE(doc.AskSaveChanges());
+    EXPECT_FALSE(doc.IsModified()) << "Yes saved them";
+    EXPECT_TRUE(doc.AskSaveChanges());
+    EXPECT_EQ(prompt.asked.size(), 3u) << "nothing to ask once saved";
+
+    doc.ResetDocument();
+    doc.embCtrl.AddElement(MakeSquareAt(0, 0, 10));
+    doc.SetModifiedFlag();
+    prompt.answers = {PromptAnswer::kCancel};
+    EXPECT_FALSE(doc.AskSaveChanges());
+    EXPECT_EQ(prompt.asked.back().text, "Save changes to Untitled");
+
+    doc.embCtrl.DeleteAll();
+    doc.SetModifiedFlag();
+    EXPECT_TRUE(doc.AskSaveChanges()) << "without patterns there is nothing to lose";
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(prompt.asked.size(), 4u);
+    (void)path;
+}
+
+}  // namespace
+}  // namespace tessel
