@@ -31,16 +31,16 @@ bool CLetteringLayout::ClassifyType(std::uint32_t type) {
     centredVertically = false;
     centredColumns = middleOfColumn = circleThroughOrigin = false;
     orientation = 0;
-    across = kStart;
+    across = kAlignStart;
     if (type >= 1 && type <= 16) {
         family = kHorizontal;
         orientation = int(type - 1) / 4;
-        across = (type - 1) % 4 >= 2 ? kCentre : kStart;
+        across = (type - 1) % 4 >= 2 ? kAlignCentre : kAlignStart;
         centredVertically = even;
     } else if (type >= 41 && type <= 48) {
         family = kHorizontal;
         orientation = int(type - 41) / 2;
-        across = kEnd;
+        across = kAlignEnd;
         centredVertically = even;
     } else if (type >= 17 && type <= 32) {
         family = kVertical;
@@ -168,9 +168,9 @@ void CLetteringLayout::SetOrigins() {
             case kHorizontal:
                 if (b.empty) {
                     originX[at] = 0;
-                } else if (across == kStart) {
+                } else if (across == kAlignStart) {
                     originX[at] = -b.minX;
-                } else if (across == kCentre) {
+                } else if (across == kAlignCentre) {
                     originX[at] = -(b.minX + b.maxX) / 2;
                 } else {
                     originX[at] = -b.maxX;

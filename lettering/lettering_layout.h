@@ -65,7 +65,7 @@ public:
 
 private:
     enum Family { kHorizontal, kVertical, kArcOutward, kArcInward };
-    enum Alignment { kStart, kCentre, kEnd };
+    enum Alignment { kAlignStart, kAlignCentre, kAlignEnd };
 
     struct tagBox {
         double minX = 0, maxX = 0, minY = 0, maxY = 0;
@@ -98,7 +98,7 @@ private:
     const tagLayoutLine* lines = nullptr;
     int lineCount = 0;
     Family family = kHorizontal;
-    Alignment across = kStart;
+    Alignment across = kAlignStart;
     bool centredVertically = false;
     bool centredColumns = false;  // vertical families: columns centred on x = 0
     bool middleOfColumn = false;  // vertical families: characters centred on y = 0
