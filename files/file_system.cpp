@@ -31,12 +31,21 @@ public:
 
     std::unique_ptr<CFileStream> CreateBeside(const std::filesystem::path& target,
                                               std::filesystem::path* created) override {
+        // Replacing by rename needs no write access to the old file; a save over a file the user
+        // may not write must still fail.
+        if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {
+            return nullptr;
+        }
         static std::atomic<unsigned> counter{std::random_device{}()};
         const std::filesystem::path folder = target.parent_path();
         for (int attempt = 0; attempt < 100; ++attempt) {
-            const std::string name = "." + target.filename().string() + "." +
-                                     std::to_string(::getpid()) + "-" + std::to_string(counter++) +
-                                     ".tmp";
+            std::string name(".");
+            name += target.filename().string();
+            name += '.';
+            name += std::to_string(::getpid());
+            name += '-';
+            name += std::to_string(counter++);
+            name += ".tmp";
             const std::filesystem::path candidate =
                 folder.empty() ? std::filesystem::path(name) : folder / name;
             // 0666 lets the user's umask decide, as for any file the user creates.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tessel {
 namespace {
@@ -114,6 +115,19 @@ TEST(DesignFileSave, ReplacingKeepsPermissionsAndWritesThroughLinks) {
     struct stat info {};
     ASSERT_EQ(::stat(real.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST(DesignFileSave, AFileTheUserMayNotWriteIsNotReplaced) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write every file";
+    const test::CTempFolder folder;
+    auto design = test::MakeDesign(1, 10);
+    const fs::path path = folder.path / "locked.tly";
+    test::WriteBytes(path, kOldBytes);
+    ::chmod(path.c_str(), 0444);
+    CEmbTesselFile file;
+    EXPECT_FALSE(file.WriteFile(path, design.get(), nullptr, nullptr, false));
+    EXPECT_EQ(test::ReadBytes(path), kOldBytes);
+    EXPECT_EQ(EntriesIn(folder.path), 1u);
 }
 
 TEST(DesignFileSave, ReadFileReportsAFileThatCannotBeOpened) {
