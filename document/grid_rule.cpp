@@ -54,7 +54,8 @@ bool BestOfBase(int length, int base, int largestPattern, Candidate& best) {
         const int size = ScaledSize(percent, base);
         if (size > largestPattern) break;
         const int count = length / size;
-        if (count == 0) break;
+        // A length of no pattern at all, or a negative one, gives no candidate.
+        if (count <= 0) break;
         const Candidate candidate{percent, count, size, length - count * size};
         if (!found) {
             best = candidate;

@@ -56,6 +56,7 @@ TEST(GridRule, ChooseBaseSizeStoresOnlyInvalidWhenNothingFills) {
     // 20 mm holds no pattern of any base; hoop 5 has no built-in designs at all.
     EXPECT_EQ(ChooseBaseSize(20, kHoopT5), LayoutAxis{});
     EXPECT_EQ(ChooseBaseSize(1000, 5), LayoutAxis{});
+    EXPECT_EQ(ChooseBaseSize(-500, kHoopT5), LayoutAxis{});
 }
 
 LayoutAxis SavedDesign(double baseSize) {
