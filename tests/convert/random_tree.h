@@ -5,10 +5,9 @@
 
 #include "model/design_tree/emb_data.h"
 #include "model/design_tree/emb_group.h"
-#include "model/geometry.h"
 #include "tests/support/stream_check.h"
 
-#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <vector>
@@ -131,68 +130,5 @@ private:
 
     std::mt19937 random;
 };
-
-// The rounded images of a block's move ends under its placement, each computed from the source
-// point alone. Where the exact image lies on a half, floating-point noise may round it either way,
-// so both neighbours are accepted there.
-struct tagExpectedPoint {
-    Point point;
-    Point alternative;
-};
-
-inline void AppendExpected(const CEmbNode& element, const std::vector<tagStatchData>& records,
-                           int acrossPercent, int downPercent, std::vector<tagExpectedPoint>* out) {
-    const double theta = -element.angle * kPi / 180;
-    const double c = std::cos(theta), s = std::sin(theta);
-    const double ox = RoundHalfAway(element.positionX), oy = RoundHalfAway(element.positionY);
-    auto round = [](double v, long* alternative) {
-        const double below = std::floor(v);
-        if (std::abs(v - below - 0.5) < 1e-6) {
-            *alternative = long(below) + 1;
-            return long(below);
-        }
-        *alternative = RoundHalfAway(v);
-        return *alternative;
-    };
-    for (const Point& p : MoveEnds(records)) {
-        const double vx = (element.mirrorV ? -1.0 : 1.0) * double(p.first) * acrossPercent / 100;
-        const double vy = (element.mirrorH ? -1.0 : 1.0) * double(p.second) * downPercent / 100;
-        tagExpectedPoint e;
-        e.point.first = round(ox + c * vx - s * vy, &e.alternative.first);
-        e.point.second = round(oy + s * vx + c * vy, &e.alternative.second);
-        out->push_back(e);
-    }
-}
-
-// Empty when the decoded points follow the expected ones in order. Moves of length 0 may be added
-// or left out (a colour change straight after another, an empty block, a lock mark's link).
-inline std::string ComparePoints(const std::vector<Point>& decoded,
-                                 const std::vector<tagExpectedPoint>& expected) {
-    auto matches = [](const Point& p, const tagExpectedPoint& e) {
-        return (p.first == e.point.first || p.first == e.alternative.first) &&
-               (p.second == e.point.second || p.second == e.alternative.second);
-    };
-    std::size_t k = 0;
-    Point previous{0, 0};
-    for (std::size_t j = 0; j < decoded.size(); ++j) {
-        const Point& p = decoded[j];
-        while (k < expected.size() && !matches(p, expected[k]) && matches(previous, expected[k])) {
-            ++k;
-        }
-        if (k < expected.size() && matches(p, expected[k])) {
-            ++k;
-        } else if (p != previous) {
-            return "point " + std::to_string(j) + " (" + std::to_string(p.first) + ", " +
-                   std::to_string(p.second) + ") is not the expected point " + std::to_string(k);
-        }
-        previous = p;
-    }
-    while (k < expected.size() && matches(previous, expected[k])) ++k;
-    if (k != expected.size()) {
-        return "only " + std::to_string(k) + " points of " + std::to_string(expected.size()) +
-               " were found";
-    }
-    return {};
-}
 
 }  // namespace tessel::test
