@@ -59,6 +59,7 @@ bool CEmbFile::ReadFile(const std::filesystem::path& path, CEmbData* out) {
 bool CEmbFile::ReadPath(const std::filesystem::path& path, CEmbData* out,
                         MultipleDesignInfo* layout, bool layoutReader) {
     SetFileType(GetFileType(path.string()));
+    if (!out) return false;
     std::unique_ptr<CFileStream> file = Files().OpenForReading(path);
     if (!file) {
         lastError = kNotOpened;
@@ -68,6 +69,7 @@ bool CEmbFile::ReadPath(const std::filesystem::path& path, CEmbData* out,
 }
 
 bool CEmbFile::ReadMemory(const void* buffer, std::size_t length, CEmbData* out) {
+    if (!buffer && length > 0) return false;
     CMemoryFile file(buffer, length);
     return Read(&file, out);
 }

@@ -28,7 +28,7 @@ std::filesystem::path ResolvedTarget(const std::filesystem::path& path) {
 
 bool CEmbTesselFile::Read(CFileStream* file, CEmbData* out, MultipleDesignInfo* info) {
     if (info) info->savedX.valid = info->savedY.valid = false;
-    return ReadDesign(*file, out, info, true);
+    return file && out && ReadDesign(*file, out, info, true);
 }
 
 bool CEmbTesselFile::ReadFile(const std::filesystem::path& path, CEmbData* out,
@@ -56,6 +56,7 @@ bool CEmbTesselFile::WriteFile(const std::filesystem::path& path, const CEmbData
 bool CEmbTesselFile::Write(CFileStream* file, const CEmbData* design, const ElementList* elements,
                            const MultipleDesignInfo* info, bool stripLockMarks) {
     editRecords.clear();
+    if (!file) return false;
     if (file->GetPosition() != 0 && !file->Seek(0)) return false;
     const std::int32_t type = FileType();
     if (type != kQst && type != kQstPlus && type != kQsi && type != kTly) {

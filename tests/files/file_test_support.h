@@ -194,25 +194,4 @@ inline std::string Dump(const CEmbData& d) {
     return out.str() + "\n";
 }
 
-// Every block the file object keeps besides the stitches.
-inline std::string Dump(const CEmbFile& f) {
-    std::ostringstream out;
-    const tagDesignInfo& i = f.designInfo;
-    out << "type " << f.FileType() << " hoop " << f.hoopCode << "\ninfo " << i.acrossPercent << " "
-        << i.downPercent << " " << i.acrossCount << " " << i.downCount << " " << i.infoFlag << " "
-        << i.overallWidth << " " << i.overallHeight << " " << i.acrossUnitSize << " "
-        << i.downUnitSize << "\npicture " << f.pictureValues[0] << " " << f.pictureValues[1] << " "
-        << f.picture.size() << ":";
-    for (std::uint8_t b : f.picture) out << " " << int(b);
-    out << "\nedit records " << f.GetEditRecordCount() << "\n";
-    for (const CEmbEditData& r : f.editRecords) {
-        unsigned sum = 0;
-        for (std::uint8_t b : r.blob) sum = sum * 31 + b;
-        out << " " << r.kind << " " << r.dataLength << " " << r.x << "," << r.y << " " << r.scale
-            << " " << r.angle << " " << r.mirrorV << r.mirrorH << " " << r.reserved << " blob "
-            << r.blob.size() << "#" << sum << "\n";
-    }
-    return out.str();
-}
-
 }  // namespace tessel::test
