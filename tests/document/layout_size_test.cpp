@@ -45,6 +45,16 @@ TEST_F(LayoutSize, RefitThatFillsStoresWithoutAsking) {
     EXPECT_EQ(doc.layoutWidth, 1050);
 }
 
+TEST_F(LayoutSize, NineMillimetresPassQuietlyAndTenAreAsked) {
+    CTesselToolRDoc& doc = SavedLayoutForRefit();
+    prompt.answers = {PromptAnswer::kYes};
+    EXPECT_TRUE(doc.ApplyLayoutSize(555, 990));  // 3 x 182 mm leave 9 mm
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_TRUE(doc.ApplyLayoutSize(556, 990));  // and 10 mm here
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(doc.currentX.remainder, 10);
+}
+
 TEST_F(LayoutSize, DeclinedGapShowsTheHintsAndTakesTheNewSize) {
     CTesselToolRDoc& doc = SavedLayoutForRefit();
     prompt.answers = {PromptAnswer::kNo};
