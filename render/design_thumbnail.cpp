@@ -2,6 +2,7 @@
 
 #include "model/design_tree/emb_data.h"
 #include "model/design_tree/emb_group.h"
+#include "render/colour_ref.h"
 #include "render/draw_ctrl.h"
 #include "render/tenth_mm_mapping.h"
 
@@ -10,11 +11,6 @@
 #include <QPainter>
 
 namespace tessel {
-namespace {
-
-constexpr double kTenthsPerInch = 254;
-
-}  // namespace
 
 bool IsAllLightDesign(const CEmbNode& element) {
     if (const CEmbData* data = element.AsData()) return data->IsAllLightColors();
@@ -31,11 +27,10 @@ QImage MakeDesignThumbnail(const CDrawCtrl& drawCtrl, const CEmbNode& element, i
     if (side < 1) return {};
     QImage picture(side, side, QImage::Format_RGB32);
     if (picture.isNull()) return {};
-    const COLORREF back = DesignBackColor(element);
-    picture.fill(QColor(RedOf(back), GreenOf(back), BlueOf(back)));
+    picture.fill(ToQColor(DesignBackColor(element)));
 
     // The resolution at which the larger half extent is exactly the side.
-    const double dpi = side * kTenthsPerInch / std::max({halfWidth, halfHeight, 1});
+    const double dpi = side * kTenthMmPerInch / std::max({halfWidth, halfHeight, 1});
     const CTenthMmMapping mapping(dpi, dpi);
     const QPointF centre(side / 2, side / 2);
     QPainter dc(&picture);

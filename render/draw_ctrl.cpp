@@ -2,7 +2,8 @@
 
 #include "model/design_tree/emb_data.h"
 #include "model/design_tree/emb_group.h"
-#include "render/element_transform.h"
+#include "render/colour_ref.h"
+#include "render/running_point.h"
 #include "render/stitch_lines.h"
 #include "render/stitch_walk.h"
 
@@ -17,28 +18,9 @@ namespace {
 constexpr double kLockMarkRadius = 25;
 constexpr COLORREF kSoftWhite = MakeColorRef(255, 251, 240);
 
-QColor ToQColor(COLORREF c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
-
 bool IsDrawable(const CEmbData& block) { return block.IsAnalyzed() && !block.layers.empty(); }
 
-// The point of the picture that follows the stream: a design point under the block's placement.
-class CRunningPoint {
-public:
-    CRunningPoint(const CEmbData& block, bool applyPlacement)
-        : transform(block, applyPlacement), x(transform.startX), y(transform.startY) {}
-
-    void MoveBy(int dx, int dy) {
-        double vx, vy;
-        transform.Apply(dx, dy, &vx, &vy);
-        x += vx;
-        y += vy;
-    }
-
-    CElementTransform transform;
-    double x;
-    double y;
-};
-
+// A whole block under its placement, each section in its layer's colour.
 class CDataPainter {
 public:
     CDataPainter(const CDrawCtrl& settings, const CEmbData& block, QPainter& dc, int zoom)

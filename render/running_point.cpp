@@ -1,4 +1,4 @@
-#include "render/element_transform.h"
+#include "render/running_point.h"
 
 #include "model/design_tree/emb_data.h"
 
@@ -6,11 +6,11 @@
 
 namespace tessel {
 
-CElementTransform::CElementTransform(const CEmbData& block, bool applyPlacement) {
+CRunningPoint::CRunningPoint(const CEmbData& block, bool applyPlacement) {
     if (!applyPlacement) return;
     const POINT position = block.GetPositionPoint();
-    startX = position.x;
-    startY = position.y;
+    x = position.x;
+    y = position.y;
     signX = block.mirrorV ? -1 : 1;
     signY = block.mirrorH ? -1 : 1;
     // A generated element is regenerated at its size, so its stitches already have it.

@@ -1,5 +1,5 @@
-// Where a stitch block's displacements land in a picture, and how a design point becomes a
-// logical point at a display percentage.
+// The running point of a stitch picture, and how a design point becomes a logical point at a
+// display percentage.
 #pragma once
 
 #include "model/geometry.h"
@@ -10,24 +10,23 @@ namespace tessel {
 
 class CEmbData;
 
-// The block's own placement: its rounded position as the start, each displacement mirrored,
-// scaled and turned by minus its angle. This is the rule the block's extents are measured with,
-// so a picture always lies inside the block's cached rectangle. Without placement the stream is
-// drawn as it is, its origin at the logical origin.
-class CElementTransform {
+// The point of a picture that follows a block's stream. It starts at the block's rounded
+// position, and each displacement is mirrored, scaled and turned by minus the block's angle:
+// the rule the block's extents are measured with, so a picture always lies inside the block's
+// cached rectangle. Without placement the stream is followed as it is, from the logical origin.
+class CRunningPoint {
 public:
-    CElementTransform(const CEmbData& block, bool applyPlacement);
+    CRunningPoint(const CEmbData& block, bool applyPlacement);
 
-    // The displacement (dx, dy) as a vector in the picture.
-    void Apply(int dx, int dy, double* x, double* y) const {
+    void MoveBy(int dx, int dy) {
         const double vx = double(dx * signX * scale) / 100;
         const double vy = double(dy * signY * scale) / 100;
-        *x = cosTheta * vx - sinTheta * vy;
-        *y = sinTheta * vx + cosTheta * vy;
+        x += cosTheta * vx - sinTheta * vy;
+        y += sinTheta * vx + cosTheta * vy;
     }
 
-    double startX = 0;
-    double startY = 0;
+    double x = 0;
+    double y = 0;
 
 private:
     int signX = 1;

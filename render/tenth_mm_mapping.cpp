@@ -7,15 +7,23 @@
 namespace tessel {
 namespace {
 
-constexpr double kTenthsPerInch = 254;
+constexpr double kTenthMmPerMetre = 10000;
 
 }  // namespace
 
 CTenthMmMapping::CTenthMmMapping(double dpiX, double dpiY)
-    : pixelsPerUnitX(dpiX / kTenthsPerInch), pixelsPerUnitY(dpiY / kTenthsPerInch) {}
+    : pixelsPerUnitX(dpiX / kTenthMmPerInch), pixelsPerUnitY(dpiY / kTenthMmPerInch) {}
 
 CTenthMmMapping::CTenthMmMapping(const QPaintDevice& device)
     : CTenthMmMapping(device.logicalDpiX(), device.logicalDpiY()) {}
+
+int CTenthMmMapping::DotsPerMetreX() const {
+    return RoundHalfAway(pixelsPerUnitX * kTenthMmPerMetre);
+}
+
+int CTenthMmMapping::DotsPerMetreY() const {
+    return RoundHalfAway(pixelsPerUnitY * kTenthMmPerMetre);
+}
 
 QTransform CTenthMmMapping::Transform(QPointF viewportOrigin, QPoint windowOrigin) const {
     QTransform t;

@@ -12,6 +12,8 @@ class QPaintDevice;
 
 namespace tessel {
 
+constexpr double kTenthMmPerInch = 254;
+
 class CTenthMmMapping {
 public:
     CTenthMmMapping(double dpiX, double dpiY);
@@ -29,6 +31,9 @@ public:
 
     double PixelsPerUnitX() const { return pixelsPerUnitX; }
     double PixelsPerUnitY() const { return pixelsPerUnitY; }
+    // The resolution as a picture records it, so that a picture made for this mapping reports it.
+    int DotsPerMetreX() const;
+    int DotsPerMetreY() const;
 
 private:
     double pixelsPerUnitX;

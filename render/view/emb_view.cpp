@@ -1,5 +1,7 @@
 #include "render/view/emb_view.h"
 
+#include "render/colour_ref.h"
+
 #include <algorithm>
 
 #include <QPaintEvent>
@@ -10,10 +12,6 @@
 
 namespace tessel {
 namespace {
-
-constexpr double kTenthsPerMetre = 10000;
-
-QColor ToQColor(COLORREF c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 QPen LinePen(Qt::PenStyle style, QColor colour) {
     QPen pen(colour, 1, style, Qt::FlatCap);
@@ -218,13 +216,11 @@ void CEmbView::MakeBitmaps() {
     const qreal ratio = viewport()->devicePixelRatioF();
     const QSize pixels = QSize(clientWidth, clientHeight) * ratio;
     const CTenthMmMapping mapping = Mapping();
-    const int dotsX = qRound(mapping.PixelsPerUnitX() * kTenthsPerMetre);
-    const int dotsY = qRound(mapping.PixelsPerUnitY() * kTenthsPerMetre);
     for (QImage* bitmap : {&composition, &background}) {
         *bitmap = QImage(pixels, QImage::Format_RGB32);
         bitmap->setDevicePixelRatio(ratio);
-        bitmap->setDotsPerMeterX(dotsX);
-        bitmap->setDotsPerMeterY(dotsY);
+        bitmap->setDotsPerMeterX(mapping.DotsPerMetreX());
+        bitmap->setDotsPerMeterY(mapping.DotsPerMetreY());
     }
 }
 
