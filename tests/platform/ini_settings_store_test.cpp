@@ -59,6 +59,23 @@ private slots:
         QCOMPARE(reopened.ReadDword(kMachine, kSettingsKey, kUnitModeValue), std::nullopt);
     }
 
+    void StringsKeepEveryCharacter_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("separators") << QString("C:\\Designs\\a, b; c = d # e");
+        QTest::newRow("quotes and lines") << QString("\"one\"\ntwo\r\tthree");
+        QTest::newRow("at sign first") << QString("@Variant(x)");
+        QTest::newRow("non-ASCII") << QString::fromUtf8("Stoff \xc3\xa9t\xc3\xa9 \xf0\x9f\xa7\xb5");
+    }
+
+    void StringsKeepEveryCharacter() {
+        QFETCH(QString, text);
+        QVERIFY(store->CreateKey(kUser, kSettingsKey, nullptr));
+        QVERIFY(store->WriteString(kUser, kSettingsKey, kDesignFolderValue, text.toStdString()));
+        CIniSettingsStore reopened(UserFile(), MachineFile());
+        QCOMPARE(reopened.ReadString(kUser, kSettingsKey, kDesignFolderValue), text.toStdString());
+    }
+
     void WritesNeedAnExistingKey() {
         QVERIFY(!store->WriteDword(kUser, kProductKey, kMachineTypeValue, 5));
         QVERIFY(store->CreateKey(kUser, kProductKey, nullptr));
