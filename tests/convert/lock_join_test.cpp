@@ -126,16 +126,102 @@ TEST(LockJoin, PatternsThatDoNotQualifyAreSewnWhole) {
     }
 }
 
-TEST(LockJoin, PatternWithoutMarksBreaksTheChain) {
-    auto first = Pattern(0);
+TEST(LockJoin, PatternWithoutUsableMarksBreaksTheChain) {
     auto plain = MakeBlock({S(5, 0), S(5, 0), End()});
-    plain->SetPosition(55, 0);
-    auto last = Pattern(70);
-    const tagJoined joined = Join({first.get(), plain.get(), last.get()});
-    EXPECT_EQ(joined.layers, 3);
-    // Both tie-ins and both tie-offs are sewn.
-    EXPECT_EQ(std::count(joined.records.begin(), joined.records.end(), std::pair{-1, 0}), 4);
-    EXPECT_EQ(std::count(joined.records.begin(), joined.records.end(), kColourChange), 2);
+    // A block that failed its stream check is left out, so nothing may be joined to it.
+    auto broken = Pattern(55);
+    broken->records.pop_back();
+    broken->Analyze();
+    ASSERT_TRUE(broken->HasLockMarks());
+    struct Case {
+        const char* what;
+        CEmbData* middle;
+        int layers;
+    };
+    const Case cases[] = {{"without marks", plain.get(), 3}, {"failed its check", broken.get(), 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto first = Pattern(0);
+        c.middle->SetPosition(55, 0);
+        auto last = Pattern(70);
+        const tagJoined joined = Join({first.get(), c.middle, last.get()});
+        EXPECT_EQ(joined.layers, c.layers);
+        // Both tie-ins and both tie-offs are sewn.
+        EXPECT_EQ(std::count(joined.records.begin(), joined.records.end(), std::pair{-1, 0}), 4);
+    }
+}
+
+// More patterns than the layout document admits are still joined, one pair after another.
+TEST(LockJoin, LongChainsHaveNoFixedLength) {
+    std::vector<std::unique_ptr<CEmbData>> patterns;
+    std::vector<CEmbNode*> elements;
+    for (int i = 0; i < 120; ++i) {
+        patterns.push_back(Pattern(80 * i));
+        elements.push_back(patterns.back().get());
+    }
+    const tagJoined joined = Join(elements);
+    EXPECT_EQ(joined.layers, 1);
+    EXPECT_EQ(std::count(joined.records.begin(), joined.records.end(), std::pair{30, 0}), 119);
+}
+
+// The displacement after a lock-in end belongs to the path where it stands: an unjoined pattern
+// lands where the flattening conversion puts it, and a joined one goes on from the link on its
+// own path.
+TEST(LockJoin, DisplacementAfterALockInEndStaysOnThePath) {
+    auto shifted = [](int x) {
+        auto block = Pattern(x);
+        block->records[3] = S(4, 0);
+        block->Analyze();
+        return block;
+    };
+    auto alone = shifted(0);
+    CEmbData flat, joined;
+    ASSERT_TRUE(CEmbConvert().Convert(&flat, {alone.get()}));
+    ASSERT_TRUE(CEmbUnlockConvert().Convert(&joined, {alone.get()}));
+    auto withoutZeroMoves = [](std::vector<Point> points) {
+        points.erase(std::unique(points.begin(), points.end()), points.end());
+        return points;
+    };
+    // Only the landing of that displacement itself is gone: it is taken into the next stitch.
+    std::vector<Point> expected = withoutZeroMoves(MoveEnds(flat.records));
+    expected.erase(std::find(expected.begin(), expected.end(), Point{4, 0}));
+    EXPECT_EQ(withoutZeroMoves(MoveEnds(joined.records)), expected);
+
+    auto first = Pattern(0);
+    auto second = shifted(80);
+    const tagJoined pair = Join({first.get(), second.get()});
+    const Records secondBody = {{14, 0}, {10, 0}, {10, 0}, {10, 0}, {10, 0}};
+    EXPECT_EQ(pair.records, Concat({kFirstHead, {{30, 0}}, secondBody, kTail}));
+}
+
+// A second pattern with fewer than two stitches after its lock-in end has no resume point: the
+// link goes to its lock-in end however close it is.
+TEST(LockJoin, CloseLinkWithoutResumePointGoesToTheLockIn) {
+    auto first = Pattern(0);
+    auto second = MakeBlock({S(1, 0), S(-1, 0), Command(kLockInEnd), S(0, 0), S(10, 0),
+                             Command(kLockOutStart), S(0, 0), S(1, 0), S(-1, 0), End()});
+    second->SetPosition(60, 0);
+    const tagJoined joined = Join({first.get(), second.get()});
+    EXPECT_EQ(joined.records, Concat({kFirstHead, {{10, 0}, {10, 0}}, kTail}));
+}
+
+// A joined pattern's later colour sections keep their own threads.
+TEST(LockJoin, JoinedPatternsKeepTheirLaterSections) {
+    auto twoColours = [](int x) {
+        auto block = MakeBlock({S(1, 0), Command(kLockInEnd), S(0, 0), S(10, 0), ColorChange(),
+                                S(0, 0), S(10, 0), Command(kLockOutStart), S(0, 0), S(1, 0), End()},
+                               2);
+        block->SetPosition(x, 0);
+        return block;
+    };
+    auto first = twoColours(0);
+    auto second = twoColours(30);
+    CEmbData out;
+    ASSERT_TRUE(CEmbUnlockConvert().Convert(&out, {first.get(), second.get()}));
+    ASSERT_EQ(out.GetLayerCount(), 3);
+    EXPECT_EQ(out.layers[0].standardIndex, 1);
+    EXPECT_EQ(out.layers[1].standardIndex, 2);
+    EXPECT_EQ(out.layers[2].standardIndex, 2);
 }
 
 TEST(LockJoin, ChainOfThreeJoinsBothPairs) {
