@@ -9,14 +9,12 @@ namespace {
 
 using std::numbers::pi;
 
-// The line is a stretched prolate trochoid: while it climbs and falls between the top and bottom
-// of the rectangle it also runs backwards at each turn, which draws a loop there. Everything is
-// measured in units of the forward speed a; r is how far the line swings back at the turns.
+// The line is a stretched prolate trochoid: it climbs and falls between the bottom and top edges
+// while it moves across, and at each turn it runs backwards for a moment, which draws a loop
+// there. This is how far it swings back (r), in units of its forward speed (a).
 constexpr double kLoopSwing = 5.0;
 // How far apart the strands between a top loop and a bottom loop stand, in 0.1 mm.
 constexpr double kStrandPitch = 220;
-// Rows of hoopings stack, so the loops stop short of the top and bottom edges by this much.
-constexpr double kVerticalMargin = 25;
 // How far inside the side edges the first and last loops stay, in units of a.
 constexpr double kSideMargin = 0.1;
 // The largest distance between two points of the traced line, in 0.1 mm.
@@ -49,7 +47,9 @@ std::vector<MotifPoint> TraceLoopMotif(int width, int height) {
     const double a = width / (strands * pi + 2 * shiftInA);
     const double swing = kLoopSwing * a;
     const double shift = shiftInA * a;
-    const double amplitude = height / 2.0 - kVerticalMargin;
+    // The loops reach the top and bottom edges: in stacked rows of hoopings the top loops of one
+    // row fall between the bottom loops of the next, a strand's width to the side of them.
+    const double amplitude = height / 2.0;
 
     // The line runs from theta = pi / 2 (middle height, climbing) through one half turn per strand.
     const double first = pi / 2;

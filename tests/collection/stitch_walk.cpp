@@ -92,14 +92,14 @@ void ExpectCollectionDesign(const CEmbData& design, int widthMm, int heightMm) {
     EXPECT_EQ(marks, (std::vector<POINT>{entry, exit}));
     EXPECT_GE(tieIn, 2);
     EXPECT_GE(tieOff, 2);
-    // Inside the base size, and filling it: edge to edge across, within a few millimetres of
-    // the top and bottom.
+    // Inside the base size, and filling it: edge to edge across, within a millimetre of the top
+    // and bottom.
     EXPECT_EQ(minX, -halfWidth);
     EXPECT_EQ(maxX, halfWidth);
     EXPECT_LE(maxY, halfHeight);
     EXPECT_GE(minY, -halfHeight);
-    EXPECT_GE(maxY, halfHeight - 30);
-    EXPECT_LE(minY, -halfHeight + 30);
+    EXPECT_GE(maxY, halfHeight - 10);
+    EXPECT_LE(minY, -halfHeight + 10);
 }
 
 }  // namespace tessel::test
