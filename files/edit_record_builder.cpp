@@ -55,6 +55,9 @@ bool RecordOfGroup(const CEmbGroup& group, const tagEditRecordForm& form, CEmbEd
     std::unique_ptr<CEmbNode> copy = group.Clone();
     if (!copy) return false;
     CEmbGroup& neutral = *copy->AsGroup();
+    // A copy recentres itself; the group's own position is the one its transform turns about.
+    neutral.positionX = group.positionX;
+    neutral.positionY = group.positionY;
     neutral.SetPosition(0.0, 0.0);
     neutral.SetAngle(0);
     neutral.SetMirror(false, false);
