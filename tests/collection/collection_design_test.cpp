@@ -17,7 +17,7 @@ struct CSize {
     int height;
 };
 
-// The base sizes of both hoops, and the extremes of any size the motif may be asked for: tiny,
+// Base sizes of both hoops, and the extremes of any size the motif may be asked for: tiny,
 // very wide, very tall, odd.
 constexpr std::array<CSize, 9> kSizes = {{{95, 95},
                                           {110, 200},
