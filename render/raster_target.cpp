@@ -96,8 +96,9 @@ void CRasterTarget::Polyline(const QPoint* points, int count, QRgb colour) const
     QPointF from(scaleX * points[0].x() + moveX, scaleY * points[0].y() + moveY);
     for (int i = 1; i < count; ++i) {
         const QPointF to(scaleX * points[i].x() + moveX, scaleY * points[i].y() + moveY);
-        if (i > 1 && from.x() >= 0 && from.x() < width && from.y() >= 0 && from.y() < height) {
-            Plot(PixelOf(ToFixed(from.x())), PixelOf(ToFixed(from.y())), opaque);
+        if (i > 1 && from.x() >= 0 && from.x() < width - 0.5 && from.y() >= 0 &&
+            from.y() < height - 0.5) {
+            Row(PixelOf(ToFixed(from.y())))[PixelOf(ToFixed(from.x()))] = opaque;
         }
         Segment(from, to, opaque);
         from = to;
@@ -128,26 +129,30 @@ void CRasterTarget::Segment(QPointF from, QPointF to, QRgb colour) const {
 
 void CRasterTarget::Walk(int a1, int b1, int a2, int b2, bool alongY, QRgb colour) const {
     int i = PixelOf(a1);
-    const int end = PixelOf(a2);
+    int end = PixelOf(a2);
     if (i >= end) return;
     // Across the walk in 16.16 fixed point, sampled at the pixel centres when the line climbs
     // and at the pixel edges when it falls, as the painter samples.
     const std::int64_t step = (std::int64_t(b2 - b1) << 16) / (a2 - a1);
     const int round = step > 0 ? 32 : 0;
     std::int64_t b = (std::int64_t(b1) << 10) + ((std::int64_t(i) * 64 + round - a1) * step >> 6);
-    for (; i < end; ++i, b += step) {
-        const int j = int(b >> 16);
-        if (alongY) {
-            Plot(j, i, colour);
-        } else {
-            Plot(i, j, colour);
+    if (i < 0) {
+        b -= i * step;
+        i = 0;
+    }
+    if (alongY) {
+        end = std::min(end, height);
+        for (; i < end; ++i, b += step) {
+            const int column = int(b >> 16);
+            if (column >= 0 && column < width) Row(i)[column] = colour;
+        }
+    } else {
+        end = std::min(end, width);
+        for (; i < end; ++i, b += step) {
+            const int row = int(b >> 16);
+            if (row >= 0 && row < height) Row(row)[i] = colour;
         }
     }
-}
-
-void CRasterTarget::Plot(int x, int y, QRgb colour) const {
-    if (x < 0 || x >= width || y < 0 || y >= height) return;
-    reinterpret_cast<QRgb*>(bits + y * bytesPerLine)[x] = colour;
 }
 
 }  // namespace tessel

@@ -32,7 +32,7 @@ private:
     void Segment(QPointF from, QPointF to, QRgb colour) const;
     // Steps along the longer axis, a and b in 26.6 fixed point, a1 < a2.
     void Walk(int a1, int b1, int a2, int b2, bool alongY, QRgb colour) const;
-    void Plot(int x, int y, QRgb colour) const;
+    QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(bits + y * bytesPerLine); }
 
     uchar* bits;
     qsizetype bytesPerLine;

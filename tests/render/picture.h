@@ -17,8 +17,9 @@ constexpr int kUnitDpi = 254;
 
 inline QImage MakeCanvas(QSize size, int dpi = kUnitDpi, QColor back = Qt::white) {
     QImage canvas(size, QImage::Format_RGB32);
-    canvas.setDotsPerMeterX(qRound(dpi / 0.0254));
-    canvas.setDotsPerMeterY(qRound(dpi / 0.0254));
+    const CTenthMmMapping resolution(dpi, dpi);
+    canvas.setDotsPerMeterX(resolution.DotsPerMetreX());
+    canvas.setDotsPerMeterY(resolution.DotsPerMetreY());
     canvas.fill(back);
     return canvas;
 }
