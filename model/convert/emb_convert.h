@@ -28,7 +28,8 @@ public:
 
     // Flattens the elements in list order into out, which may be one of them. Group transforms
     // are not applied: children carry absolute positions and their own transforms. False when no
-    // block had stitches (out is then left empty) or memory ran out (out is left untouched).
+    // block has passed its stream check (out is then left empty) or memory ran out (out is left
+    // untouched).
     virtual bool Convert(CEmbData* out, const std::vector<CEmbNode*>& elements);
 
     void AppendGroup(const CEmbGroup& group);

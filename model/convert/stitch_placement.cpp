@@ -17,16 +17,4 @@ CStitchPlacement::CStitchPlacement(const CEmbNode& element, int acrossPercent, i
     sinTheta = std::sin(theta);
 }
 
-POINT CStitchPlacement::MoveBy(int dx, int dy) {
-    const double vx = scaleX * dx / 100;
-    const double vy = scaleY * dy / 100;
-    return Shift(cosTheta * vx - sinTheta * vy, sinTheta * vx + cosTheta * vy);
-}
-
-POINT CStitchPlacement::Shift(double dx, double dy) {
-    x += dx;
-    y += dy;
-    return Point();
-}
-
 }  // namespace tessel

@@ -19,9 +19,17 @@ public:
     CStitchPlacement(const CEmbNode& element, int acrossPercent, int downPercent);
 
     // Moves by a displacement of the element's own stream and returns the rounded landing point.
-    POINT MoveBy(int dx, int dy);
+    POINT MoveBy(int dx, int dy) {
+        const double vx = scaleX * dx / 100;
+        const double vy = scaleY * dy / 100;
+        return Shift(cosTheta * vx - sinTheta * vy, sinTheta * vx + cosTheta * vy);
+    }
     // Moves by a vector already in absolute units.
-    POINT Shift(double dx, double dy);
+    POINT Shift(double dx, double dy) {
+        x += dx;
+        y += dy;
+        return Point();
+    }
     POINT Point() const { return {RoundHalfAway(x), RoundHalfAway(y)}; }
 
 private:
