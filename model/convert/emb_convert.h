@@ -46,7 +46,6 @@ public:
     void AppendRecord(std::int8_t dx, std::int8_t dy);
 
     const std::vector<tagStatchData>& OutputRecords() const { return outputRecords; }
-    const std::vector<CLayerInfo>& OutputLayers() const { return outputLayers; }
 
 protected:
     void Begin();
