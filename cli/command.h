@@ -23,6 +23,8 @@ struct CCommand {
     // Positional arguments the command needs at least and takes at most.
     int minArguments = 0;
     int maxArguments = 0;
+    // Options that must be given.
+    QStringList requiredOptions = {};
 };
 
 // Every command of the tool, in the order --help lists them.

@@ -3,9 +3,18 @@
 namespace tessel::cli {
 
 CCommand InfoCommand();
+CCommand GridCommand();
+CCommand FitCommand();
+CCommand ConvertCommand();
+CCommand ResizeCommand();
+CCommand LayoutCommand();
+CCommand RenderCommand();
 
 const std::vector<CCommand>& Commands() {
-    static const std::vector<CCommand> commands{InfoCommand()};
+    static const std::vector<CCommand> commands{
+        InfoCommand(),   GridCommand(),   FitCommand(),    ConvertCommand(),
+        ResizeCommand(), LayoutCommand(), RenderCommand(),
+    };
     return commands;
 }
 

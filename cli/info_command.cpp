@@ -1,5 +1,6 @@
 // tessel info: everything a design file holds, as the layout-aware reader sees it.
 #include "cli/command.h"
+#include "cli/design_io.h"
 #include "cli/design_json.h"
 #include "files/emb_tessel_file.h"
 
@@ -24,21 +25,6 @@ QString TypeName(std::int32_t type) {
             return QStringLiteral("tly");
         default:
             return QString();
-    }
-}
-
-QString ReadErrorText(std::int32_t code) {
-    switch (code) {
-        case CEmbFile::kUnknownType:
-            return QStringLiteral("not a design file type");
-        case CEmbFile::kNotOpened:
-            return QStringLiteral("cannot be opened");
-        case CEmbFile::kOutOfMemory:
-            return QStringLiteral("too large to load");
-        case CEmbFile::kStreamRejected:
-            return QStringLiteral("its stitches are malformed");
-        default:
-            return QStringLiteral("malformed design file (error %1)").arg(code);
     }
 }
 
@@ -197,6 +183,7 @@ CCommand InfoCommand() {
         RunInfo,
         1,
         1,
+        {},
     };
 }
 

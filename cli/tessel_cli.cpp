@@ -51,6 +51,11 @@ int RunCommand(const CCommand& command, const QStringList& arguments) {
                             << options;
         return kSuccess;
     }
+    for (const QString& option : command.requiredOptions) {
+        if (!parser.isSet(option)) {
+            return UsageError(QStringLiteral("tessel %1 needs --%2").arg(command.name, option));
+        }
+    }
     const int count = int(parser.positionalArguments().size());
     if (count < command.minArguments || count > command.maxArguments) {
         return UsageError(

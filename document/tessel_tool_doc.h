@@ -102,6 +102,9 @@ public:
     CMachineLink* machineLink = nullptr;
     // The folder that holds the program's own folder; the built-in designs lie beside it.
     std::filesystem::path installFolder;
+    // When set, the built-in designs are read from this folder instead of the installed
+    // collection of the hoop.
+    std::filesystem::path builtInDesignFolder;
 
     // The layout state.
     LayoutAxis currentX;

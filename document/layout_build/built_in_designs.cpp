@@ -16,10 +16,13 @@ std::filesystem::path BuiltInDesignFolder(const std::filesystem::path& installFo
     }
 }
 
+std::string BuiltInDesignFileName(int across, int down) {
+    return std::to_string(across) + "x" + std::to_string(down) + ".qst";
+}
+
 std::filesystem::path BuiltInDesignPath(const std::filesystem::path& installFolder, int hoopIndex,
                                         int across, int down) {
-    return BuiltInDesignFolder(installFolder, hoopIndex) /
-           (std::to_string(across) + "x" + std::to_string(down) + ".qst");
+    return BuiltInDesignFolder(installFolder, hoopIndex) / BuiltInDesignFileName(across, down);
 }
 
 }  // namespace tessel

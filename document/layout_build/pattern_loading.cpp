@@ -14,8 +14,12 @@
 namespace tessel {
 
 bool CTesselToolRDoc::LoadBuiltInDesign() {
+    const int across = int(currentX.baseSize);
+    const int down = int(currentY.baseSize);
     const std::filesystem::path path =
-        BuiltInDesignPath(installFolder, hoopIndex, int(currentX.baseSize), int(currentY.baseSize));
+        builtInDesignFolder.empty()
+            ? BuiltInDesignPath(installFolder, hoopIndex, across, down)
+            : builtInDesignFolder / BuiltInDesignFileName(across, down);
     CEmbFile reader;
     if (!reader.ReadFile(path, &design)) {
         prompt.ShowMessage(MessageFromTable(kIdsOpenFailed, 0, MessageIcon::kInformation));

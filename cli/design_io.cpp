@@ -1,0 +1,48 @@
+#include "cli/design_io.h"
+
+#include "cli/command.h"
+
+#include <algorithm>
+
+namespace tessel::cli {
+
+QString ReadErrorText(std::int32_t code) {
+    switch (code) {
+        case CEmbFile::kUnknownType:
+            return QStringLiteral("not a design file type (.qst, .qst+, .qsi or .tly)");
+        case CEmbFile::kNotOpened:
+            return QStringLiteral("cannot be opened");
+        case CEmbFile::kOutOfMemory:
+            return QStringLiteral("too large to load");
+        case CEmbFile::kStreamRejected:
+            return QStringLiteral("its stitches are malformed");
+        default:
+            return QStringLiteral("malformed design file (error %1)").arg(code);
+    }
+}
+
+bool ReadDesignFile(const QString& path, CReadDesign& read) {
+    if (read.file.ReadFile(path.toStdString(), &read.design, &read.info)) return true;
+    Fail(QStringLiteral("%1: %2").arg(path, ReadErrorText(read.file.lastError)));
+    return false;
+}
+
+bool WriteDesignFile(const QString& path, const CEmbData& design,
+                     const CEmbTesselFile::ElementList* elements, const MultipleDesignInfo* info,
+                     std::int32_t hoopCode) {
+    const std::string target = path.toStdString();
+    if (CEmbFile::GetFileType(target) == CEmbFile::kNoType) {
+        Fail(QStringLiteral("%1: %2").arg(path, ReadErrorText(CEmbFile::kUnknownType)));
+        return false;
+    }
+    CEmbTesselFile writer;
+    writer.SetFileType(CEmbFile::GetFileType(target));
+    writer.hoopCode = hoopCode;
+    const bool locked = elements && std::any_of(elements->begin(), elements->end(),
+                                                [](const auto& e) { return e->HasLockMarks(); });
+    if (writer.WriteFile(target, &design, elements, info, locked)) return true;
+    Fail(QStringLiteral("%1: cannot be written").arg(path));
+    return false;
+}
+
+}  // namespace tessel::cli

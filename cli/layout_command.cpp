@@ -1,0 +1,176 @@
+// tessel layout: the road of one layout from an overall size to a layout file or machine image.
+#include "cli/axis_json.h"
+#include "cli/command.h"
+#include "cli/headless_document.h"
+#include "cli/options.h"
+#include "document/grid_rule.h"
+#include "document/string_ids.h"
+#include "document/string_table.h"
+#include "files/emb_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+
+#include <array>
+
+namespace tessel::cli {
+namespace {
+
+const QString kWidth = QStringLiteral("width");
+const QString kHeight = QStringLiteral("height");
+const QString kMachine = QStringLiteral("machine");
+const QString kCollection = QStringLiteral("collection");
+const QString kAcceptGaps = QStringLiteral("accept-gaps");
+const QString kOut = QStringLiteral("out");
+const QString kJson = QStringLiteral("json");
+
+constexpr int kDefaultMachine = 5;
+constexpr std::array<int, 6> kMachineTypes = {1, 3, 5, 6, 7, 10};
+
+// The grid of the longest length up to the given one that whole patterns fill well; what is left
+// of the length stays empty.
+LayoutAxis AxisWithGaps(int length, int hoop) {
+    for (int filled = length; filled > 0; --filled) {
+        LayoutAxis axis = ChooseBaseSize(filled, hoop);
+        if (!axis.valid) continue;
+        axis.remainder = length - axis.totalSize;
+        return axis;
+    }
+    return {};
+}
+
+QString OneLine(const std::string& text) {
+    return QString::fromStdString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+// Takes the grid the document chose, or one with gaps when the user accepts them.
+bool SettleGrid(CTesselToolRDoc& doc, bool acceptGaps) {
+    if (doc.currentX.valid && doc.currentY.valid) return true;
+    if (!acceptGaps) {
+        Fail(QStringLiteral("%1 x %2 mm: %3 (--accept-gaps takes it)")
+                 .arg(doc.layoutWidth)
+                 .arg(doc.layoutHeight)
+                 .arg(OneLine(std::string(LoadString(kIdsEmptySpace).value_or("")))));
+        return false;
+    }
+    if (!doc.currentX.valid) doc.currentX = AxisWithGaps(doc.layoutWidth, doc.hoopIndex);
+    if (!doc.currentY.valid) doc.currentY = AxisWithGaps(doc.layoutHeight, doc.hoopIndex);
+    if (doc.currentX.valid && doc.currentY.valid) return true;
+    Fail(QStringLiteral("%1 x %2 mm: smaller than one pattern")
+             .arg(doc.layoutWidth)
+             .arg(doc.layoutHeight));
+    return false;
+}
+
+bool WriteImage(const QString& path, const std::vector<std::uint8_t>& image) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) &&
+        file.write(reinterpret_cast<const char*>(image.data()), qint64(image.size())) ==
+            qint64(image.size()) &&
+        file.commit()) {
+        return true;
+    }
+    Fail(QStringLiteral("%1: cannot be written (%2)").arg(path, file.errorString()));
+    return false;
+}
+
+bool WriteResult(CHeadlessDocument& headless, const QString& path) {
+    CTesselToolRDoc& doc = *headless.doc;
+    switch (CEmbFile::GetFileType(path.toStdString())) {
+        case CEmbFile::kTly:
+            if (doc.SaveLayoutFile(path.toStdString())) return true;
+            Fail(QStringLiteral("%1: %2").arg(path,
+                                              OneLine(headless.LastMessage("cannot be written"))));
+            return false;
+        case CEmbFile::kQsi:
+            doc.title = QFileInfo(path).fileName().toStdString();
+            if (!doc.WriteLayoutToMachine()) {
+                Fail(QStringLiteral("%1: the machine image cannot be built").arg(path));
+                return false;
+            }
+            return WriteImage(path, headless.link.image);
+        default:
+            Fail(QStringLiteral("%1: a layout is written as .tly or .qsi").arg(path));
+            return false;
+    }
+}
+
+int RunLayout(const QCommandLineParser& parser) {
+    const std::optional<int> width = IntOption(parser, kWidth);
+    const std::optional<int> height = IntOption(parser, kHeight);
+    if (!width || !height) return kUsageError;
+    int machine = kDefaultMachine;
+    if (parser.isSet(kMachine)) {
+        const std::optional<int> given = IntOption(parser, kMachine);
+        if (!given) return kUsageError;
+        machine = *given;
+    }
+    if (std::find(kMachineTypes.begin(), kMachineTypes.end(), machine) == kMachineTypes.end()) {
+        return Fail(
+            QStringLiteral("--machine %1: not a machine model (1, 3, 5, 6, 7 or 10)").arg(machine));
+    }
+    const QString out = parser.value(kOut);
+
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    CHeadlessDocument headless(machine,
+                               QDir::cleanPath(programFolder.filePath("..")).toStdString());
+    CTesselToolRDoc& doc = *headless.doc;
+    if (parser.isSet(kCollection))
+        doc.builtInDesignFolder = parser.value(kCollection).toStdString();
+    headless.host.SetMode(MultipleDesignLayout);
+    doc.ApplyLayoutSize(*width, *height);
+    if (!SettleGrid(doc, parser.isSet(kAcceptGaps))) return kFailure;
+    if (!doc.LoadBuiltInDesign()) {
+        return Fail(QStringLiteral("no built-in design of %1 x %2 mm: %3")
+                        .arg(doc.currentX.baseSize)
+                        .arg(doc.currentY.baseSize)
+                        .arg(OneLine(headless.LastMessage("it cannot be read"))));
+    }
+    if (!WriteResult(headless, out)) return kFailure;
+
+    if (parser.isSet(kJson)) {
+        PrintJson({
+            {QStringLiteral("ok"), true},
+            {QStringLiteral("across"), AxisToJson(doc.currentX)},
+            {QStringLiteral("down"), AxisToJson(doc.currentY)},
+            {QStringLiteral("records"), doc.design.GetRecordCount()},
+            {QStringLiteral("layers"), doc.design.GetLayerCount()},
+            {QStringLiteral("path"), out},
+        });
+    }
+    return kSuccess;
+}
+
+}  // namespace
+
+CCommand LayoutCommand() {
+    return {
+        QStringLiteral("layout"),
+        QStringLiteral("--width W --height H [--machine T] [--collection DIR] [--accept-gaps] "
+                       "--out FILE [--json]"),
+        QStringLiteral("Lays a built-in design out over a quilt and writes the layout."),
+        [](QCommandLineParser& parser) {
+            parser.addOption(
+                {kWidth, QStringLiteral("The quilt's width in mm."), QStringLiteral("W")});
+            parser.addOption(
+                {kHeight, QStringLiteral("The quilt's height in mm."), QStringLiteral("H")});
+            parser.addOption(
+                {kMachine, QStringLiteral("The machine model (default 5)."), QStringLiteral("T")});
+            parser.addOption({kCollection, QStringLiteral("The folder of built-in designs to use."),
+                              QStringLiteral("DIR")});
+            parser.addOption(
+                {kAcceptGaps, QStringLiteral("Lays out even when empty space stays.")});
+            parser.addOption({kOut,
+                              QStringLiteral("The layout file (.tly) or machine image (.qsi)."),
+                              QStringLiteral("FILE")});
+            parser.addOption({kJson, QStringLiteral("Prints one JSON object.")});
+        },
+        RunLayout,
+        0,
+        0,
+        {kWidth, kHeight, kOut},
+    };
+}
+
+}  // namespace tessel::cli

@@ -1,0 +1,185 @@
+#include "files/emb_tessel_file.h"
+#include "tests/cli/tool_process.h"
+#include "tests/support/design_builder.h"
+
+#include <QImage>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tessel;
+using namespace tessel::test;
+
+class CommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(dir.isValid()); }
+
+    void gridChoosesTheBaseSize_data() {
+        QTest::addColumn<int>("hoop");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("expected");  // count x unit (base) percent remainder
+        QTest::newRow("hoop 31, 500 mm") << 31 << 500 << "3x165(165)100r5";
+        QTest::newRow("hoop 31, 1500 mm") << 31 << 1500 << "7x214(200)107r2";
+        QTest::newRow("hoop 31, 3300 mm") << 31 << 3300 << "15x220(200)110r0";
+        QTest::newRow("hoop 43, 1000 mm") << 43 << 1000 << "7x142(135)105r6";
+    }
+    void gridChoosesTheBaseSize() {
+        QFETCH(int, hoop);
+        QFETCH(int, length);
+        QFETCH(QString, expected);
+        const CToolRun run = RunTool({"grid", "--hoop", QString::number(hoop), "--length",
+                                      QString::number(length), "--json"});
+        QCOMPARE(run.exitCode, 0);
+        const QJsonObject axis = run.Json();
+        QVERIFY(axis["valid"].toBool());
+        QCOMPARE(QStringLiteral("%1x%2(%3)%4r%5")
+                     .arg(axis["count"].toInt())
+                     .arg(axis["unitSize"].toDouble())
+                     .arg(axis["baseSize"].toDouble())
+                     .arg(axis["percent"].toInt())
+                     .arg(axis["remainder"].toDouble()),
+                 expected);
+    }
+
+    void fitOffersHintsForALargeRemainder() {
+        const CToolRun run = RunTool(
+            {"fit", "--base", "165", "--length", "1000", "--largest", "220", "--hints", "--json"});
+        QCOMPARE(run.exitCode, 0);
+        const QJsonObject fit = run.Json();
+        QCOMPARE(fit["good"].toBool(), false);
+        QCOMPARE(fit["count"].toInt(), 5);
+        QCOMPARE(fit["remainder"].toDouble(), 90.0);
+        const QJsonObject hints = fit["hints"].toObject();
+        QCOMPARE(hints["belowLow"].toInt(), 990);
+        QCOMPARE(hints["belowHigh"].toInt(), 999);
+        QCOMPARE(hints["aboveLow"].toInt(), 1002);
+        QCOMPARE(hints["aboveHigh"].toInt(), 1017);
+
+        const CToolRun good = RunTool(
+            {"fit", "--base", "200", "--length", "1000", "--largest", "220", "--hints", "--json"});
+        QCOMPARE(good.Json()["good"].toBool(), true);
+        QCOMPARE(good.Json()["hints"].toObject()["aboveHigh"].toInt(), 0);
+    }
+
+    void layoutWritesALayoutFileThatInfoReadsBack() {
+        const QString tly = dir.filePath("quilt.tly");
+        const CToolRun run = RunTool({"layout", "--width", "1500", "--height", "1200", "--machine",
+                                      "1", "--out", tly, "--json"});
+        QCOMPARE(run.exitCode, 0);
+        const QJsonObject layout = run.Json();
+        QCOMPARE(layout["across"]["count"].toInt(), 7);
+        QCOMPARE(layout["across"]["percent"].toInt(), 107);
+        QCOMPARE(layout["down"]["count"].toInt(), 6);
+        QVERIFY(layout["records"].toInt() > 100);
+
+        const QJsonObject info = RunTool({"info", tly, "--json"}).Json();
+        QCOMPARE(info["ok"].toBool(), true);
+        QCOMPARE(info["hoop"].toInt(), 31);
+        QCOMPARE(info["records"].toInt(), layout["records"].toInt());
+        const QJsonObject record = info["designInfo"].toObject();
+        QCOMPARE(record["acrossCount"].toInt(), 7);
+        QCOMPARE(record["downCount"].toInt(), 6);
+        QCOMPARE(record["acrossPercent"].toInt(), 107);
+        QCOMPARE(record["width"].toDouble(), 1500.0);
+        QCOMPARE(record["acrossUnit"].toDouble(), 214.0);
+        QCOMPARE(info["elements"].toArray().size(), 1);
+        QCOMPARE(info["elements"][0]["kind"].toString(), QStringLiteral("block"));
+    }
+
+    void layoutWritesTheMachineImage() {
+        const QString qsi = dir.filePath("quilt.qsi");
+        const CToolRun run =
+            RunTool({"layout", "--width", "1000", "--height", "1000", "--out", qsi, "--json"});
+        QCOMPARE(run.exitCode, 0);
+        const QJsonObject info = RunTool({"info", qsi, "--json"}).Json();
+        QCOMPARE(info["type"].toString(), QStringLiteral("qsi"));
+        QCOMPARE(info["hoop"].toInt(), 43);
+        QCOMPARE(info["designInfo"]["acrossCount"].toInt(), 7);
+        QCOMPARE(info["designInfo"]["acrossUnit"].toDouble(), 142.0);
+        QCOMPARE(info["records"].toInt(), run.Json()["records"].toInt());
+    }
+
+    void layoutRefusesAnAreaItCannotFill() {
+        const QString tly = dir.filePath("small.tly");
+        CToolRun run = RunTool({"layout", "--width", "80", "--height", "500", "--out", tly});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.err.contains("There will be an empty space on the fabric."));
+        run =
+            RunTool({"layout", "--width", "80", "--height", "500", "--accept-gaps", "--out", tly});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(!QFile::exists(tly));
+
+        run = RunTool(
+            {"layout", "--width", "500", "--height", "500", "--machine", "2", "--out", tly});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.err.contains("--machine 2"));
+        run = RunTool({"layout", "--width", "500", "--height", "500", "--collection",
+                       dir.filePath("none"), "--out", tly});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.err.contains("no built-in design"));
+    }
+
+    void convertAndResizeWriteWhatInfoReads() {
+        const QString source = dir.filePath("square.qst");
+        auto block = MakeBlock({S(100, 0), S(0, 100), S(-100, 0), S(0, -100), End()});
+        CEmbTesselFile writer;
+        QVERIFY(writer.WriteFile(source.toStdString(), block.get(), nullptr, nullptr, false));
+
+        const QString plus = dir.filePath("square.qst+");
+        QCOMPARE(RunTool({"convert", source, plus, "--hoop", "31"}).exitCode, 0);
+        QJsonObject info = RunTool({"info", plus, "--json"}).Json();
+        QCOMPARE(info["hoop"].toInt(), 31);
+        QCOMPARE(info["extents"].toArray(), (QJsonArray{0, 100, 100, 0}));
+        QCOMPARE(info["elements"][0]["x"].toDouble(), 50.0);
+        QCOMPARE(info["editRecords"].toArray().size(), 1);
+
+        const QString wide = dir.filePath("wide.qst");
+        QCOMPARE(RunTool({"resize", plus, wide, "--across", "110", "--down", "90"}).exitCode, 0);
+        info = RunTool({"info", wide, "--json"}).Json();
+        const QJsonArray e = info["extents"].toArray();
+        QCOMPARE(e[0].toInt() + e[2].toInt(), 110);
+        QCOMPARE(e[1].toInt() + e[3].toInt(), 90);
+
+        CToolRun run = RunTool({"convert", source, dir.filePath("square.txt")});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.err.contains("square.txt"));
+        QCOMPARE(RunTool({"resize", source, wide, "--across", "110"}).exitCode, 2);
+    }
+
+    void renderDrawsTheDesignAtItsSize() {
+        const QString source = dir.filePath("line.qst");
+        auto block = MakeBlock({S(127, 0), S(127, 0), S(0, 127), End()});
+        CEmbTesselFile writer;
+        QVERIFY(writer.WriteFile(source.toStdString(), block.get(), nullptr, nullptr, false));
+
+        const QString png = dir.filePath("line.png");
+        QCOMPARE(RunTool({"render", source, png, "--zoom", "200"}).exitCode, 0);
+        QImage image(png);
+        // 25.4 mm across and 12.7 mm up at 200 % on a 96 dpi screen, with 5 mm margins at 200 %.
+        QCOMPARE(image.width(), qRound((254 + 100) * 2 / 254.0 * 96));
+        QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white));
+        int dark = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            dark +=
+                image.pixelColor(x, image.height() - 1 - qRound(100 * 96 / 254.0)).value() < 128;
+        }
+        QVERIFY2(dark > 150, qPrintable(QString::number(dark)));
+
+        QCOMPARE(RunTool({"render", source, dir.filePath("line.svg")}).exitCode, 0);
+        QFile svg(dir.filePath("line.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(svg.readAll().contains("<svg"));
+
+        QCOMPARE(RunTool({"render", source, png, "--size", "64"}).exitCode, 0);
+        QCOMPARE(QImage(png).size(), QSize(64, 64));
+        QCOMPARE(RunTool({"render", source, dir.filePath("line.bmp")}).exitCode, 1);
+    }
+
+private:
+    QTemporaryDir dir;
+};
+
+QTEST_GUILESS_MAIN(CommandsTest)
+#include "commands_test.moc"
