@@ -108,6 +108,7 @@ QJsonObject Describe(const QString& path, const CEmbTesselFile& file, const CEmb
         {QStringLiteral("layers"), LayersToJson(design)},
         {QStringLiteral("designInfo"), DesignInfoToJson(info)},
         {QStringLiteral("picture"), PictureToJson(file)},
+        {QStringLiteral("editFlags"), file.editFlags},
         {QStringLiteral("editRecords"), EditRecordsToJson(file)},
         {QStringLiteral("elements"), elements},
     };

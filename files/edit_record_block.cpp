@@ -32,8 +32,9 @@ std::uint32_t EditChecksum(const std::vector<CEmbEditData>& records) {
     return sum;
 }
 
-bool ReadEditRecordBlock(CByteReader& in, std::vector<CEmbEditData>* out) {
+bool ReadEditRecordBlock(CByteReader& in, std::vector<CEmbEditData>* out, std::int32_t* flagsOut) {
     out->clear();
+    *flagsOut = 0;
     std::int32_t flags, count, recordSize, checksum;
     if (!in.Int32(&flags) || !in.Int32(&count) || !in.Int32(&recordSize) || !in.Int32(&checksum)) {
         return false;
@@ -54,6 +55,7 @@ bool ReadEditRecordBlock(CByteReader& in, std::vector<CEmbEditData>* out) {
     }
     if (EditChecksum(records) != std::uint32_t(checksum)) return false;
     out->swap(records);
+    *flagsOut = flags;
     return true;
 }
 

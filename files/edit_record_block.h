@@ -22,8 +22,9 @@ constexpr std::int32_t kAllEditFlags = 31;
 // The sum of every blob byte as an unsigned byte, modulo 2^32.
 std::uint32_t EditChecksum(const std::vector<CEmbEditData>& records);
 
-// On any failure (a short read, a count the file cannot hold, a wrong checksum) out is left empty.
-bool ReadEditRecordBlock(CByteReader& in, std::vector<CEmbEditData>* out);
+// On any failure (a short read, a count the file cannot hold, a wrong checksum) out is left empty
+// and flags 0.
+bool ReadEditRecordBlock(CByteReader& in, std::vector<CEmbEditData>* out, std::int32_t* flags);
 void WriteEditRecordBlock(CByteWriter& out, std::int32_t flags,
                           const std::vector<CEmbEditData>& records);
 

@@ -47,6 +47,7 @@ void CEmbFile::SetFileType(std::int32_t type) {
 
 void CEmbFile::ResetBlocks() {
     editRecords.clear();
+    editFlags = 0;
     designInfo = {};
     pictureValues[0] = pictureValues[1] = 0;
     picture.clear();

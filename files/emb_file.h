@@ -73,6 +73,8 @@ public:
     // The hoop the design was made for, as an index into the hoop table.
     std::int32_t hoopCode = kNoHoop;
     std::vector<CEmbEditData> editRecords;
+    // Which transforms the elements of the edit records use (EditFlags), as the file records it.
+    std::int32_t editFlags = 0;
     tagDesignInfo designInfo;
     std::int32_t pictureValues[2] = {0, 0};
     std::vector<std::uint8_t> picture;

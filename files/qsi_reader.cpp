@@ -45,7 +45,7 @@ void CEmbFile::ReadQsi(CByteReader& in, CEmbData* out, MultipleDesignInfo* layou
     }
     if (corvel.version == 1 && corvel.editRecordOffset >= 1 &&
         in.Seek(std::uint64_t(corvel.editRecordOffset))) {
-        ReadEditRecordBlock(in, &editRecords);
+        ReadEditRecordBlock(in, &editRecords, &editFlags);
     }
 }
 

@@ -77,7 +77,7 @@ void CEmbFile::ReadQstPlus(CByteReader& in, CEmbData* out) {
     hoopCode = header.hoopCode;
     if (corvel.version >= 1 && corvel.editRecordOffset >= 1 &&
         in.Seek(std::uint64_t(corvel.editRecordOffset))) {
-        ReadEditRecordBlock(in, &editRecords);
+        ReadEditRecordBlock(in, &editRecords, &editFlags);
     }
 }
 

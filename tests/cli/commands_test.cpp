@@ -134,6 +134,17 @@ private slots:
         QCOMPARE(info["extents"].toArray(), (QJsonArray{0, 100, 100, 0}));
         QCOMPARE(info["elements"][0]["x"].toDouble(), 50.0);
         QCOMPARE(info["editRecords"].toArray().size(), 1);
+        QCOMPARE(info["editFlags"].toInt(), 0);
+
+        // A pattern turned and mirrored in the layout records both in the block's flags.
+        const QString turned = dir.filePath("turned.qsi");
+        auto pattern = MakeBlock({S(10, 0), End()});
+        pattern->SetAngle(30);
+        pattern->MirrorVertical();
+        CEmbTesselFile::ElementList patterns;
+        patterns.push_back(std::move(pattern));
+        QVERIFY(writer.WriteFile(turned.toStdString(), block.get(), &patterns, nullptr, false));
+        QCOMPARE(RunTool({"info", turned, "--json"}).Json()["editFlags"].toInt(), 2 | 4);
 
         const QString wide = dir.filePath("wide.qst");
         QCOMPARE(RunTool({"resize", plus, wide, "--across", "110", "--down", "90"}).exitCode, 0);
