@@ -6,8 +6,10 @@
 namespace tessel {
 namespace {
 
-// Any length the program could have saved lies far below this.
-constexpr double kLargestLength = 1e6;
+// Any length or percent the program could have saved lies far inside these; beyond them the
+// arithmetic of the editing area and of the stretch would leave the range of its integers.
+constexpr double kLargestLength = 1e5;
+constexpr std::int32_t kLargestPercent = 1000;
 
 void CompleteAxis(LayoutAxis& axis, std::int32_t layoutLength) {
     axis.baseSize = std::trunc(axis.unitSize * 100 / axis.percent + 0.5);
@@ -30,7 +32,7 @@ std::optional<std::int32_t> SavedLength(double millimetres) {
 }
 
 std::optional<LayoutAxis> RestoredAxis(const LayoutAxis& saved, std::int32_t layoutLength) {
-    if (saved.percent <= 0 || !std::isfinite(saved.unitSize) ||
+    if (saved.percent <= 0 || saved.percent > kLargestPercent || !std::isfinite(saved.unitSize) ||
         std::abs(saved.unitSize) > kLargestLength) {
         return std::nullopt;
     }

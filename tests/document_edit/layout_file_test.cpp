@@ -110,6 +110,8 @@ TEST_F(LayoutFile, AFailedOpenEmptiesTheDocumentAndSaysWhy) {
     MultipleDesignInfo damaged = info;
     damaged.savedX.percent = 0;  // would divide the base size by zero
     ASSERT_TRUE(WriteDesignFile(folder.path() / "damaged.tly", square, nullptr, &damaged, 31));
+    damaged.savedX.percent = 2000000000;  // would stretch the design beyond any coordinate
+    ASSERT_TRUE(WriteDesignFile(folder.path() / "stretched.tly", square, nullptr, &damaged, 31));
 
     struct Case {
         const char* name;
@@ -123,6 +125,7 @@ TEST_F(LayoutFile, AFailedOpenEmptiesTheDocumentAndSaysWhy) {
         Case{"many.tly", kErrorTooManyPatterns,
              "Number of the imported pattern exceeds the limit (100 patterns)."},
         Case{"damaged.tly", kErrorOpenFailed, "Failed to open the file."},
+        Case{"stretched.tly", kErrorOpenFailed, "Failed to open the file."},
         Case{"huge.tly", kErrorOutsideEditingArea,
              "The embroidery design is larger than the hoop size."},
     };
