@@ -9,11 +9,12 @@ CCommand ConvertCommand();
 CCommand ResizeCommand();
 CCommand LayoutCommand();
 CCommand RenderCommand();
+CCommand ThumbnailCommand();
 
 const std::vector<CCommand>& Commands() {
     static const std::vector<CCommand> commands{
         InfoCommand(),   GridCommand(),   FitCommand(),    ConvertCommand(),
-        ResizeCommand(), LayoutCommand(), RenderCommand(),
+        ResizeCommand(), LayoutCommand(), RenderCommand(), ThumbnailCommand(),
     };
     return commands;
 }

@@ -107,8 +107,8 @@ int RunRender(const QCommandLineParser& parser) {
     CReadDesign read;
     if (!ReadDesignFile(in, read)) return kFailure;
     if (side) {
-        const QImage image = MakeFittedThumbnail(CDrawCtrl(), read.design, *side);
-        return SavePng(out, image) ? kSuccess : kFailure;
+        return SavePng(out, MakeFittedThumbnail(CDrawCtrl(), read.design, *side)) ? kSuccess
+                                                                                  : kFailure;
     }
     const CDesignPicture picture(read.design, zoom);
     if (picture.Size().width() > kLargestSide || picture.Size().height() > kLargestSide) {
@@ -126,7 +126,40 @@ int RunRender(const QCommandLineParser& parser) {
     return SavePng(out, image) ? kSuccess : kFailure;
 }
 
+int RunThumbnail(const QCommandLineParser& parser) {
+    const QString in = parser.positionalArguments().at(0);
+    const QString out = parser.positionalArguments().at(1);
+    const std::optional<int> side = IntOption(parser, kSize);
+    if (!side) return kUsageError;
+    if (*side < 1 || *side > kLargestSide) {
+        return Fail(QStringLiteral("--size must be 1 to %1 pixels").arg(kLargestSide));
+    }
+    CReadDesign read;
+    if (!ReadDesignFile(in, read)) return kFailure;
+    return SavePng(out, MakeFittedThumbnail(CDrawCtrl(), read.design, *side)) ? kSuccess : kFailure;
+}
+
 }  // namespace
+
+CCommand ThumbnailCommand() {
+    return {
+        QStringLiteral("thumbnail"),
+        QStringLiteral("IN OUT.png --size N"),
+        QStringLiteral("Writes a square picture of a design, as the design browser shows it."),
+        [](QCommandLineParser& parser) {
+            parser.addPositionalArgument(QStringLiteral("IN"),
+                                         QStringLiteral("The design file to draw."));
+            parser.addPositionalArgument(QStringLiteral("OUT.png"),
+                                         QStringLiteral("The picture to write."));
+            parser.addOption(
+                {kSize, QStringLiteral("The side of the picture in pixels."), QStringLiteral("N")});
+        },
+        RunThumbnail,
+        2,
+        2,
+        {kSize},
+    };
+}
 
 CCommand RenderCommand() {
     return {

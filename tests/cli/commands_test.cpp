@@ -188,6 +188,22 @@ private slots:
         QCOMPARE(RunTool({"render", source, dir.filePath("line.bmp")}).exitCode, 1);
     }
 
+    void thumbnailShowsLightDesignsOnGrey() {
+        const QString source = dir.filePath("white.qsi");
+        auto block = MakeBlock({S(100, 0), S(0, 100), End()});
+        block->layers[0].standardIndex = 2;  // white
+        CEmbTesselFile writer;
+        QVERIFY(writer.WriteFile(source.toStdString(), block.get(), nullptr, nullptr, false));
+        const QString png = dir.filePath("white.png");
+        QCOMPARE(RunTool({"thumbnail", source, png, "--size", "96"}).exitCode, 0);
+        const QImage image(png);
+        QCOMPARE(image.size(), QSize(96, 96));
+        QCOMPARE(image.pixelColor(0, 0), QColor(180, 180, 180));
+        QCOMPARE(RunTool({"thumbnail", source, png}).exitCode, 2);
+        QCOMPARE(RunTool({"thumbnail", dir.filePath("missing.qst"), png, "--size", "96"}).exitCode,
+                 1);
+    }
+
 private:
     QTemporaryDir dir;
 };
