@@ -1,0 +1,50 @@
+#include "app/frame/design_list_pane.h"
+
+#include "document/string_table.h"
+
+#include <QFrame>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace tessel {
+namespace {
+
+constexpr int kCaptionId = 155;
+
+}  // namespace
+
+CDesignListPane::CDesignListPane(QWidget* parent)
+    : QDockWidget(QString::fromUtf8(LoadString(kCaptionId).value_or("")), parent) {
+    setObjectName(QStringLiteral("designListPane"));
+    // It may float, be moved and be closed; there is no auto-hide on this platform.
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                QDockWidget::DockWidgetFloatable);
+    auto* body = new QWidget;
+    layout = new QVBoxLayout(body);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+    toolBar = new QToolBar;
+    toolBar->setObjectName(QStringLiteral("designListToolBar"));
+    layout->addWidget(toolBar);
+    auto* empty = new QFrame;
+    empty->setFrameShape(QFrame::Box);
+    empty->setStyleSheet(QStringLiteral("background: #ebffff; color: black;"));
+    SetList(empty);
+    setWidget(body);
+    connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (reportVisibility) emit visibilityReported(visible);
+    });
+}
+
+void CDesignListPane::SetList(QWidget* newList) {
+    if (list) {
+        layout->removeWidget(list);
+        list->deleteLater();
+    }
+    list = newList;
+    list->setMinimumWidth(200);
+    layout->addWidget(list, 1);
+    setFocusProxy(list);
+}
+
+}  // namespace tessel

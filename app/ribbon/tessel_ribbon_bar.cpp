@@ -1,0 +1,447 @@
+#include "app/ribbon/tessel_ribbon_bar.h"
+
+#include "app/ribbon/ribbon_commands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tessel {
+namespace {
+
+constexpr int kLargeIcon = 32;
+constexpr int kSmallIcon = 16;
+constexpr int kEditWidth = 70;
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString TipOf(const tagRibbonElement& element) {
+    QString tip = PlainRibbonText(element.text);
+    if (!element.keyTip.empty()) tip += QStringLiteral("  (") + ToQString(element.keyTip) + ')';
+    return tip;
+}
+
+// Large buttons carry long texts on two lines, split at the space nearest the middle.
+QString TwoLineText(const QString& text) {
+    constexpr int kOneLineLength = 8;
+    if (text.size() <= kOneLineLength) return text;
+    int best = -1;
+    for (int i = 0; i < text.size(); ++i)
+        if (text[i] == ' ' &&
+            (best < 0 || std::abs(i - text.size() / 2) < std::abs(best - text.size() / 2)))
+            best = i;
+    if (best < 0) return text;
+    QString split = text;
+    split[best] = '\n';
+    return split;
+}
+
+QFrame* MakeSeparator() {
+    auto* line = new QFrame;
+    line->setObjectName(QStringLiteral("ribbonSeparator"));
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+}  // namespace
+
+CTesselRibbonBar::CTesselRibbonBar(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ribbonBar"));
+    setFocusPolicy(Qt::ClickFocus);
+    setAttribute(Qt::WA_StyledBackground);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("ribbonTabRow"));
+    row->setAttribute(Qt::WA_StyledBackground);
+    auto* rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(2, 2, 4, 0);
+    rowLayout->setSpacing(4);
+    fileButton = new QToolButton;
+    fileButton->setObjectName(QStringLiteral("ribbonFileButton"));
+    fileButton->setText(tr("File"));
+    fileButton->setToolTip(QStringLiteral("File  (F)"));
+    fileButton->setPopupMode(QToolButton::InstantPopup);
+    rowLayout->addWidget(fileButton);
+    tabBar = new QTabBar;
+    tabBar->setObjectName(QStringLiteral("ribbonTabs"));
+    tabBar->setDrawBase(false);
+    tabBar->setExpanding(false);
+    rowLayout->addWidget(tabBar);
+    rowLayout->addStretch(1);
+    column->addWidget(row);
+
+    pages = new QStackedWidget;
+    pages->setObjectName(QStringLiteral("ribbonPages"));
+    column->addWidget(pages);
+    for (const tagRibbonTab& tab : RibbonTabs()) {
+        tabBar->addTab(ToQString(tab.name));
+        tabBar->setTabToolTip(tabBar->count() - 1, ToQString(tab.name) + QStringLiteral("  (") +
+                                                       ToQString(tab.keyTip) + ')');
+        pages->addWidget(MakeTabPage(tab.name));
+        tabContext.push_back(0);
+    }
+    connect(tabBar, &QTabBar::currentChanged, pages, &QStackedWidget::setCurrentIndex);
+
+    BuildFileMenu();
+    BuildTabRowButtons(row);
+    InstallKeyTips();
+}
+
+QAction* CTesselRibbonBar::MakeAction(const tagRibbonElement& element) {
+    auto* action = new QAction(ToQString(element.text), this);
+    if (element.icon != QStyle::SP_CustomBase) action->setIcon(style()->standardIcon(element.icon));
+    action->setToolTip(TipOf(element));
+    action->setCheckable(element.kind == RibbonKind::kCheck);
+    const int id = element.id;
+    connect(action, &QAction::triggered, this, [this, id] { emit commandTriggered(id); });
+    actions.insert(id, action);
+    return action;
+}
+
+QToolButton* CTesselRibbonBar::MakeButton(const tagRibbonElement& element, bool large) {
+    auto* button = new QToolButton;
+    button->setAutoRaise(true);
+    QAction* action = MakeAction(element);
+    if (large) action->setText(TwoLineText(action->text()));
+    button->setDefaultAction(action);
+    const bool withIcon = element.icon != QStyle::SP_CustomBase;
+    button->setToolButtonStyle(!withIcon ? Qt::ToolButtonTextOnly
+                               : large   ? Qt::ToolButtonTextUnderIcon
+                                         : Qt::ToolButtonTextBesideIcon);
+    button->setIconSize(QSize(large ? kLargeIcon : kSmallIcon, large ? kLargeIcon : kSmallIcon));
+    if (large) button->setMinimumWidth(56);
+    return button;
+}
+
+QWidget* CTesselRibbonBar::MakeEditBox(const tagRibbonElement& element) {
+    auto* box = new QWidget;
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(2, 0, 2, 0);
+    auto* label = new QLabel(ToQString(element.text));
+    auto* spin = new QSpinBox;
+    spin->setRange(element.low, element.high);
+    spin->setValue(element.initial);
+    spin->setFixedWidth(kEditWidth);
+    spin->setToolTip(TipOf(element));
+    spin->setKeyboardTracking(false);
+    label->setBuddy(spin);
+    layout->addWidget(label);
+    layout->addWidget(spin);
+    const int id = element.id;
+    connect(spin, &QSpinBox::editingFinished, this, [this, id] { emit commandTriggered(id); });
+    editBoxes[id] = spin;
+    return box;
+}
+
+QWidget* CTesselRibbonBar::MakePanel(std::string_view name) {
+    auto* panel = new QFrame;
+    panel->setObjectName(QStringLiteral("ribbonPanel"));
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(4, 2, 4, 0);
+    column->setSpacing(0);
+    auto* elements = new QHBoxLayout;
+    elements->setSpacing(2);
+    column->addLayout(elements, 1);
+
+    // Edit boxes stack in a column of their own, as on a ribbon; buttons stand large.
+    QVBoxLayout* editColumn = nullptr;
+    QToolButton* menuOwner = nullptr;
+    for (const tagRibbonElement& element : RibbonElements()) {
+        if (element.place != RibbonPlace::kPanel || element.panel != name) continue;
+        if (element.kind != RibbonKind::kEdit) editColumn = nullptr;
+        switch (element.kind) {
+            case RibbonKind::kButton:
+            case RibbonKind::kCheck:
+                menuOwner = MakeButton(element, true);
+                elements->addWidget(menuOwner);
+                break;
+            case RibbonKind::kMenuItem:
+                if (menuOwner) {
+                    if (!menuOwner->menu()) {
+                        menuOwner->setMenu(new QMenu(menuOwner));
+                        menuOwner->setPopupMode(QToolButton::MenuButtonPopup);
+                    }
+                    menuOwner->menu()->addAction(MakeAction(element));
+                }
+                break;
+            case RibbonKind::kEdit:
+                if (!editColumn) {
+                    editColumn = new QVBoxLayout;
+                    editColumn->addStretch(1);
+                    elements->addLayout(editColumn);
+                }
+                editColumn->insertWidget(editColumn->count() - 1, MakeEditBox(element));
+                break;
+            case RibbonKind::kSeparator:
+                elements->addWidget(MakeSeparator());
+                break;
+        }
+    }
+    auto* caption = new QLabel(ToQString(name));
+    caption->setObjectName(QStringLiteral("ribbonPanelCaption"));
+    caption->setAlignment(Qt::AlignHCenter);
+    column->addWidget(caption);
+    return panel;
+}
+
+QWidget* CTesselRibbonBar::MakeTabPage(std::string_view tab) {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("ribbonPage"));
+    page->setAttribute(Qt::WA_StyledBackground);
+    auto* layout = new QHBoxLayout(page);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(4);
+    for (const tagRibbonPanel& panel : RibbonPanels())
+        if (panel.tab == tab) layout->addWidget(MakePanel(panel.name));
+    layout->addStretch(1);
+    return page;
+}
+
+void CTesselRibbonBar::BuildFileMenu() {
+    fileMenu = new QMenu(fileButton);
+    fileButton->setMenu(fileMenu);
+    QMenu* owner = nullptr;
+    for (const tagRibbonElement& element : RibbonElements()) {
+        if (element.place != RibbonPlace::kFileMenu) continue;
+        switch (element.kind) {
+            case RibbonKind::kSeparator:
+                fileMenu->addSeparator();
+                owner = nullptr;
+                break;
+            case RibbonKind::kMenuItem:
+                if (owner) owner->addAction(MakeAction(element));
+                break;
+            default: {
+                // A button with menu items of its own opens a sub-menu under its label.
+                const auto next = &element + 1;
+                if (next != RibbonElements().data() + RibbonElements().size() &&
+                    next->kind == RibbonKind::kMenuItem) {
+                    owner = fileMenu->addMenu(ToQString(element.text));
+                    owner->addSection(PlainRibbonText(element.text));
+                    owner->setToolTipsVisible(true);
+                    owner->menuAction()->setToolTip(TipOf(element));
+                    actions.insert(element.id, owner->menuAction());
+                } else {
+                    fileMenu->addAction(MakeAction(element));
+                    owner = nullptr;
+                }
+            }
+        }
+    }
+    recentSection = fileMenu->addSection(tr("Recent Files"));
+    fileMenu->setMinimumWidth(300);
+    RebuildRecentFiles();
+}
+
+void CTesselRibbonBar::BuildTabRowButtons(QWidget* row) {
+    auto* layout = static_cast<QHBoxLayout*>(row->layout());
+    QToolButton* owner = nullptr;
+    for (const tagRibbonElement& element : RibbonElements()) {
+        if (element.place != RibbonPlace::kTabRow) continue;
+        if (element.kind == RibbonKind::kMenuItem) {
+            if (owner) {
+                QAction* action = MakeAction(element);
+                action->setCheckable(true);
+                owner->menu()->addAction(action);
+            }
+            continue;
+        }
+        auto* button = new QToolButton;
+        button->setAutoRaise(true);
+        button->setToolTip(TipOf(element));
+        if (element.id == 0) {
+            // "Style" carries no command of its own: it only opens its menu.
+            button->setText(ToQString(element.text));
+            button->setMenu(new QMenu(button));
+            button->setPopupMode(QToolButton::InstantPopup);
+            owner = styleButton = button;
+        } else {
+            button->setDefaultAction(MakeAction(element));
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            owner = nullptr;
+        }
+        layout->addWidget(button);
+    }
+}
+
+void CTesselRibbonBar::InstallKeyTips() {
+    auto addShortcut = [this](QChar letter, std::function<void()> run) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(letter.toUpper().unicode())),
+                                       this, std::move(run));
+        shortcut->setContext(Qt::WindowShortcut);
+    };
+    addShortcut('F', [this] { fileButton->showMenu(); });
+    for (int index = 0; index < int(RibbonTabs().size()); ++index) {
+        const tagRibbonTab& tab = RibbonTabs()[std::size_t(index)];
+        addShortcut(QChar(tab.keyTip.front()), [this, index, name = tab.name] {
+            if (!tabBar->isTabVisible(index)) return;
+            tabBar->setCurrentIndex(index);
+            StartKeyTips(name);
+        });
+    }
+    for (const tagRibbonElement& element : RibbonElements()) {
+        if (element.place != RibbonPlace::kTabRow || element.keyTip.empty()) continue;
+        const int id = element.id;
+        if (id == 0) {
+            addShortcut(QChar(element.keyTip.front()), [this] { styleButton->showMenu(); });
+        } else {
+            addShortcut(QChar(element.keyTip.front()), [this, id] { emit commandTriggered(id); });
+        }
+    }
+}
+
+void CTesselRibbonBar::StartKeyTips(std::string_view tab) {
+    keyTipTab = tab;
+    keyTipTyped.clear();
+    setFocus(Qt::ShortcutFocusReason);
+}
+
+void CTesselRibbonBar::keyPressEvent(QKeyEvent* event) {
+    if (!keyTipTab || event->text().isEmpty() || !event->text().front().isLetter()) {
+        keyTipTab.reset();
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    keyTipTyped += event->text().toUpper();
+    bool anyStartsSo = false;
+    for (const tagRibbonElement& element : RibbonElements()) {
+        if (element.place != RibbonPlace::kPanel || element.kind == RibbonKind::kMenuItem ||
+            element.keyTip.empty())
+            continue;
+        const bool inTab =
+            std::any_of(RibbonPanels().begin(), RibbonPanels().end(), [&](const tagRibbonPanel& p) {
+                return p.name == element.panel && p.tab == *keyTipTab;
+            });
+        if (!inTab) continue;
+        const QString tip = ToQString(element.keyTip);
+        if (tip == keyTipTyped) {
+            keyTipTab.reset();
+            if (element.kind == RibbonKind::kEdit) {
+                editBoxes.at(element.id)->setFocus(Qt::ShortcutFocusReason);
+            } else {
+                QAction* action = actions.value(element.id);
+                if (action && action->isEnabled()) action->trigger();
+            }
+            return;
+        }
+        anyStartsSo = anyStartsSo || tip.startsWith(keyTipTyped);
+    }
+    if (!anyStartsSo) keyTipTab.reset();
+}
+
+void CTesselRibbonBar::focusOutEvent(QFocusEvent* event) {
+    keyTipTab.reset();
+    QWidget::focusOutEvent(event);
+}
+
+void CTesselRibbonBar::PrepareSelectTab() {
+    constexpr int kSelectTab = 1;
+    tabContext[kSelectTab] = 1;
+    tabBar->setTabVisible(kSelectTab, false);
+}
+
+void CTesselRibbonBar::ShowSelectTab(int value) {
+    selectShown = value;
+    if (value != 0) {
+        tabBeforeSelect = tabBar->currentIndex();
+        hiddenTabs.clear();
+        for (int index = 0; index < tabBar->count(); ++index) {
+            if (tabBar->isTabVisible(index)) {
+                hiddenTabs.push_back(index);
+                tabBar->setTabVisible(index, false);
+            }
+            if (tabContext[std::size_t(index)] == value) {
+                tabBar->setTabVisible(index, true);
+                tabBar->setCurrentIndex(index);
+                selectCategory = index;
+            }
+        }
+    } else {
+        for (const int index : hiddenTabs) tabBar->setTabVisible(index, true);
+        hiddenTabs.clear();
+        if (selectCategory) tabBar->setTabVisible(*selectCategory, false);
+        selectCategory.reset();
+        if (tabBeforeSelect) tabBar->setCurrentIndex(*tabBeforeSelect);
+        tabBeforeSelect.reset();
+    }
+    pages->setCurrentIndex(tabBar->currentIndex());
+    update();
+}
+
+void CTesselRibbonBar::UpdateCommands(const std::function<tagCommandState(int)>& stateOf) {
+    for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
+        const tagCommandState state = stateOf(it.key());
+        it.value()->setEnabled(state.enabled);
+        if (it.value()->isCheckable()) it.value()->setChecked(state.checked);
+    }
+    for (const auto& [id, spin] : editBoxes) spin->setEnabled(stateOf(id).enabled);
+}
+
+std::vector<int> CTesselRibbonBar::CommandIds() const {
+    std::vector<int> ids;
+    for (const int id : actions.uniqueKeys()) ids.push_back(id);
+    for (const auto& entry : editBoxes) ids.push_back(entry.first);
+    return ids;
+}
+
+void CTesselRibbonBar::SetRecentFiles(const QStringList& paths) {
+    recentFiles = paths;
+    RebuildRecentFiles();
+}
+
+void CTesselRibbonBar::RebuildRecentFiles() {
+    for (QAction* action : recentActions) {
+        actions.remove(action->data().toInt(), action);
+        fileMenu->removeAction(action);
+        delete action;
+    }
+    recentActions.clear();
+    for (int i = 0; i < recentFiles.size() && i < kRecentFileCount; ++i) {
+        const int id = ID_FILE_MRU_FILE1 + i;
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(recentFiles[i]), this);
+        action->setData(id);
+        connect(action, &QAction::triggered, this, [this, id] { emit commandTriggered(id); });
+        fileMenu->addAction(action);
+        actions.insert(id, action);
+        recentActions.push_back(action);
+    }
+    recentSection->setVisible(!recentActions.isEmpty());
+}
+
+int CTesselRibbonBar::EditValue(int id) const {
+    const auto it = editBoxes.find(id);
+    return it == editBoxes.end() ? 0 : it->second->value();
+}
+
+void CTesselRibbonBar::SetEditValue(int id, int value) {
+    const auto it = editBoxes.find(id);
+    if (it == editBoxes.end()) return;
+    const QSignalBlocker quiet(it->second);
+    it->second->setValue(value);
+}
+
+QStringList CTesselRibbonBar::VisibleTabs() const {
+    QStringList names;
+    for (int index = 0; index < tabBar->count(); ++index)
+        if (tabBar->isTabVisible(index)) names << tabBar->tabText(index);
+    return names;
+}
+
+}  // namespace tessel

@@ -1,0 +1,98 @@
+// The ribbon: the File menu button, the tab row with the "Style" menu and the help button, and
+// below it the panels of the active tab. Every element comes from the ribbon table; each command
+// id has its actions, and the window sets their state from one function.
+#pragma once
+
+#include "app/command_ids.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include <QHash>
+#include <QStringList>
+#include <QWidget>
+
+class QAction;
+class QMenu;
+class QSpinBox;
+class QStackedWidget;
+class QTabBar;
+class QToolButton;
+
+namespace tessel {
+
+struct tagRibbonElement;
+
+class CTesselRibbonBar : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CTesselRibbonBar(QWidget* parent = nullptr);
+
+    // Gives the second ordinary tab (the "Select" tab) the context value 1 and hides it. Once.
+    void PrepareSelectTab();
+    // Value 1 shows the tab of that context alone; 0 brings back the tabs it hid.
+    void ShowSelectTab(int value);
+    int SelectShown() const { return selectShown; }
+
+    void UpdateCommands(const std::function<tagCommandState(int)>& stateOf);
+    // The commands the ribbon carries, each once.
+    std::vector<int> CommandIds() const;
+    void SetRecentFiles(const QStringList& paths);
+
+    // The value of an edit box, and setting it without raising its command.
+    int EditValue(int id) const;
+    void SetEditValue(int id, int value);
+
+    QTabBar* TabBar() const { return tabBar; }
+    // The tab names that show, in order.
+    QStringList VisibleTabs() const;
+    QList<QAction*> ActionsOf(int id) const { return actions.values(id); }
+    QMenu* FileMenu() const { return fileMenu; }
+
+signals:
+    void commandTriggered(int id);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QAction* MakeAction(const tagRibbonElement& element);
+    QToolButton* MakeButton(const tagRibbonElement& element, bool large);
+    QWidget* MakeEditBox(const tagRibbonElement& element);
+    QWidget* MakePanel(std::string_view name);
+    QWidget* MakeTabPage(std::string_view tab);
+    void BuildFileMenu();
+    void BuildTabRowButtons(QWidget* row);
+    void InstallKeyTips();
+    void StartKeyTips(std::string_view tab);
+    void RebuildRecentFiles();
+
+    QToolButton* fileButton = nullptr;
+    QToolButton* styleButton = nullptr;
+    QMenu* fileMenu = nullptr;
+    QAction* recentSection = nullptr;
+    QList<QAction*> recentActions;
+    QTabBar* tabBar = nullptr;
+    QStackedWidget* pages = nullptr;
+    QMultiHash<int, QAction*> actions;
+    std::map<int, QSpinBox*> editBoxes;
+    QStringList recentFiles;
+
+    // The context value of each ordinary tab, by index.
+    std::vector<int> tabContext;
+    int selectShown = 0;
+    std::optional<int> selectCategory;
+    std::vector<int> hiddenTabs;
+    std::optional<int> tabBeforeSelect;
+
+    // Key tips typed after Alt and a tab's letter: the tab they belong to and the letters so far.
+    std::optional<std::string_view> keyTipTab;
+    QString keyTipTyped;
+};
+
+}  // namespace tessel
