@@ -165,6 +165,13 @@ TEST_F(LayoutFile, OpenOffersLayoutAndPictureFilesAndRemembersThePath) {
 
     EXPECT_FALSE(doc.OpenLayout()) << "cancelled";
     EXPECT_EQ(doc.pathName, path.string());
+
+    doc.SetModifiedFlag();
+    prompt.answers = {PromptAnswer::kCancel};
+    prompt.paths = {path.string()};
+    EXPECT_FALSE(doc.OpenLayout());
+    EXPECT_EQ(prompt.fileDialogs.size(), 2u) << "no dialog after Cancel on the unsaved changes";
+    EXPECT_EQ(doc.patterns.size(), 1u);
 }
 
 TEST_F(LayoutFile, ALayoutFromAPictureFileIsSavedUnderANewName) {
