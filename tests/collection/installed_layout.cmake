@@ -16,7 +16,7 @@ set(required
     share/applications/tesseltool.desktop share/applications/tesseltool-modelpicker.desktop
     share/icons/hicolor/scalable/apps/tesseltool.svg
     share/icons/hicolor/scalable/apps/tesseltool-modelpicker.svg
-    share/mime/packages/tesseltool.xml)
+    share/mime/packages/tesseltool.xml share/thumbnailers/tesseltool.thumbnailer)
 foreach(tree ${STAGE_DIR} ${PREFIX})
     foreach(path ${required})
         if(NOT EXISTS "${tree}/${path}")
