@@ -5,12 +5,24 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace tessel;
 using namespace tessel::test;
+
+// The keys of a desktop-style entry file; the values as they stand, quotes and separators kept.
+QMap<QString, QString> ReadEntry(const QString& path) {
+    QMap<QString, QString> keys;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return keys;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0) keys.insert(line.left(equals), line.mid(equals + 1));
+    }
+    return keys;
+}
 
 class ThumbnailerTest : public QObject {
     Q_OBJECT
@@ -26,11 +38,11 @@ private slots:
     void drawsEveryDesignTypeThroughTheEntry() {
         QFETCH(QString, name);
         const QString stage = QProcessEnvironment::systemEnvironment().value("TESSEL_STAGE_DIR");
-        QSettings entry(stage + "/share/thumbnailers/tesseltool.thumbnailer", QSettings::IniFormat);
-        entry.beginGroup("Thumbnailer Entry");
-        const QStringList types = entry.value("MimeType").toString().split(';', Qt::SkipEmptyParts);
+        const QMap<QString, QString> entry =
+            ReadEntry(stage + "/share/thumbnailers/tesseltool.thumbnailer");
+        const QStringList types = entry["MimeType"].split(';', Qt::SkipEmptyParts);
         QCOMPARE(types.size(), 4);
-        QString exec = entry.value("Exec").toString();
+        QString exec = entry["Exec"];
         QVERIFY(exec.contains("%i") && exec.contains("%o") && exec.contains("%s"));
 
         QTemporaryDir dir;
