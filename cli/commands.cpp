@@ -3,6 +3,8 @@
 namespace tessel::cli {
 
 CCommand InfoCommand();
+CCommand PrintCommand();
+CCommand CatalogueCommand();
 CCommand GridCommand();
 CCommand FitCommand();
 CCommand ConvertCommand();
@@ -13,8 +15,8 @@ CCommand ThumbnailCommand();
 
 const std::vector<CCommand>& Commands() {
     static const std::vector<CCommand> commands{
-        InfoCommand(),   GridCommand(),   FitCommand(),    ConvertCommand(),
-        ResizeCommand(), LayoutCommand(), RenderCommand(), ThumbnailCommand(),
+        InfoCommand(),   GridCommand(),   FitCommand(),       ConvertCommand(), ResizeCommand(),
+        LayoutCommand(), RenderCommand(), ThumbnailCommand(), PrintCommand(),   CatalogueCommand(),
     };
     return commands;
 }

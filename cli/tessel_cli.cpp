@@ -2,7 +2,7 @@
 
 #include "cli/command.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdio>
@@ -72,7 +72,10 @@ int Fail(const QString& message) {
 }
 
 int RunTessel(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Printed pages lay out text, which needs the fonts of a GUI application; the tool never
+    // opens a window, so it needs no display either.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessel"));
     QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 2) return UsageError(QStringLiteral("no command given"));

@@ -1,0 +1,17 @@
+#include "print/pdf_pages.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+
+namespace tessel {
+
+std::unique_ptr<QPdfWriter> MakePdfPages(const QString& path, QPageSize::PageSizeId paper) {
+    auto pages = std::make_unique<QPdfWriter>(path);
+    pages->setResolution(kPdfResolution);
+    pages->setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait,
+                                     QMarginsF(7.5, 8.5, 7.5, 8.5), QPageLayout::Millimeter));
+    pages->setCreator(QStringLiteral("TesselTool"));
+    return pages;
+}
+
+}  // namespace tessel
