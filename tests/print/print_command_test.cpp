@@ -1,0 +1,85 @@
+// tessel print and tessel catalogue, run as a user runs them.
+#include "tests/cli/tool_process.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace tessel {
+namespace {
+
+int PdfPages(const QString& path) {
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    info.waitForFinished();
+    for (const QByteArray& line : info.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
+    }
+    return -1;
+}
+
+QString Stage() { return qEnvironmentVariable("TESSEL_STAGE_DIR"); }
+
+class PrintCommandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void PrintsALayoutOnEitherPaper() {
+        QTemporaryDir folder;
+        const QString layout = folder.filePath(QStringLiteral("quilt.tly"));
+        const test::CToolRun made =
+            test::RunTool({QStringLiteral("layout"), QStringLiteral("--width"),
+                           QStringLiteral("1500"), QStringLiteral("--height"),
+                           QStringLiteral("1200"), QStringLiteral("--machine"), QStringLiteral("3"),
+                           QStringLiteral("--accept-gaps"), QStringLiteral("--out"), layout});
+        QCOMPARE(made.exitCode, 0);
+        // 214 x 200 mm patterns: two pages across and the summary, on both papers.
+        for (const QString& paper : {QStringLiteral("A4"), QStringLiteral("letter")}) {
+            const QString out = folder.filePath(paper + QStringLiteral(".pdf"));
+            const test::CToolRun run = test::RunTool(
+                {QStringLiteral("print"), layout, out, QStringLiteral("--paper"), paper});
+            QCOMPARE(run.exitCode, 0);
+            QCOMPARE(PdfPages(out), 3);
+        }
+    }
+
+    void RefusesWhatItCannotPrint() {
+        QTemporaryDir folder;
+        const QString out = folder.filePath(QStringLiteral("out.pdf"));
+        const QString missing = folder.filePath(QStringLiteral("missing.tly"));
+        QCOMPARE(test::RunTool({QStringLiteral("print"), missing, out}).exitCode, 1);
+        const QString design =
+            Stage() + QStringLiteral("/Design Collection/Tessel designs/165x135.qst");
+        QCOMPARE(test::RunTool({QStringLiteral("print"), design, out, QStringLiteral("--paper"),
+                                QStringLiteral("A3")})
+                     .exitCode,
+                 1);
+        QCOMPARE(test::RunTool({QStringLiteral("print"), design}).exitCode, 2);
+        // A design without a layout record prints as one pattern of its own size.
+        QCOMPARE(test::RunTool({QStringLiteral("print"), design, out}).exitCode, 0);
+        QCOMPARE(PdfPages(out), 1);
+    }
+
+    void CataloguesTheBuiltInDesigns() {
+        QTemporaryDir folder;
+        const QString out = folder.filePath(QStringLiteral("catalogue.pdf"));
+        const test::CToolRun run =
+            test::RunTool({QStringLiteral("catalogue"),
+                           Stage() + QStringLiteral("/Design Collection/Tessel designs"), out});
+        QCOMPARE(run.exitCode, 0);
+        // Sixteen designs, twelve to a page.
+        QCOMPARE(PdfPages(out), 2);
+        QCOMPARE(PdfPages(Stage() + QStringLiteral("/DataFiles/DesignCatalog(180x180).pdf")), 2);
+        const test::CToolRun empty =
+            test::RunTool({QStringLiteral("catalogue"), folder.path(), out});
+        QCOMPARE(empty.exitCode, 1);
+        QVERIFY(empty.err.contains("holds no designs"));
+    }
+};
+
+}  // namespace
+}  // namespace tessel
+
+QTEST_GUILESS_MAIN(tessel::PrintCommandTest)
+#include "print_command_test.moc"

@@ -1,0 +1,58 @@
+// The summary page: present only for a layout with an overall area, its grid of patterns drawn
+// at the scale that fits the page.
+#include "tests/print/pdf_pages.h"
+
+#include <QtTest>
+
+namespace tessel {
+namespace {
+
+using test::CPrintedPdf;
+
+int LongestInkRun(const QImage& page) {
+    int longest = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < page.width(); ++x) {
+            run = test::IsInk(page, x, y) ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    }
+    return longest;
+}
+
+class SummaryPageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void GridOfPatternsIsDrawnToScale() {
+        auto seam = test::MakeLine(500, 0, 10);
+        CPrintedPdf pdf({seam.get(), test::Layout(180, 180, 3, 2, 545, 362), 1, "summary"});
+        QCOMPARE(pdf.PageCount(), 2);
+        // At 26 % three cells of 46.8 mm touch, and the width dimension spans them.
+        const int run = LongestInkRun(pdf.Page(2));
+        QVERIFY2(qAbs(run - 1404) <= 3, qPrintable(QString::number(run)));
+        // The template page holds no line that long.
+        QVERIFY(LongestInkRun(pdf.Page(1)) < 1300);
+    }
+
+    void OnlyALayoutWithAnOverallAreaHasOne() {
+        auto seam = test::MakeLine(500, 0, 10);
+        for (auto [width, height, pages] :
+             {std::tuple{545.0, 362.0, 2}, std::tuple{545.0, 0.0, 1}, std::tuple{0.0, 362.0, 1}}) {
+            CPrintedPdf pdf({seam.get(), test::Layout(180, 180, 3, 2, width, height), 1, "area"});
+            QCOMPARE(pdf.PageCount(), pages);
+        }
+    }
+};
+
+}  // namespace
+
+int RunSummaryPageTests(int argc, char** argv) {
+    SummaryPageTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace tessel
+
+#include "summary_page_test.moc"
