@@ -67,7 +67,10 @@ CMainFrame::CMainFrame(CSettingsStore& profile) : profile(profile) {
     ApplyLook(applicationLook);
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() {
+    // The panes are hidden as they are destroyed; by then nobody is to hear of it.
+    designListPane->disconnect();
+}
 
 void CMainFrame::ApplyLook(int id) {
     QApplication::setOverrideCursor(Qt::WaitCursor);

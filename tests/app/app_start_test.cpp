@@ -1,0 +1,154 @@
+// The start of the application: one running copy, the first-start copy of the settings, the
+// machine model, the working folder and a layout named on the command line.
+#include "app/frame/main_frame.h"
+#include "document/tessel_tool_doc.h"
+#include "platform/single_instance.h"
+#include "tests/app/app_fixture.h"
+#include "tests/companions/qtest_cases.h"
+#include "tests/document_edit/fixtures.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace tessel {
+
+class AppStartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        fixture.emplace();
+        fixture->AddAllPlugins();
+    }
+    void cleanup() { fixture.reset(); }
+
+    void FirstStartCopiesTheDefaultsAndLaterStartsDoNot() {
+        CMemorySettingsStore& store = fixture->store;
+        QVERIFY(fixture->Start());
+        QCOMPARE(store.ReadDword(SettingsHive::kCurrentUser, kProductKey, kLanguageValue),
+                 std::optional<std::uint32_t>(1033));
+        QCOMPARE(store.ReadDword(SettingsHive::kCurrentUser, kProductKey, kMachineTypeValue),
+                 std::optional<std::uint32_t>(3));
+        QCOMPARE(store.ReadDword(SettingsHive::kCurrentUser, kSettingsKey, kUnitModeValue),
+                 std::optional<std::uint32_t>(1));
+        QCOMPARE(store.ReadDword(SettingsHive::kCurrentUser, kSettingsKey, kThreadSelectionValue),
+                 std::optional<std::uint32_t>(0));
+        QCOMPARE(store.ReadString(SettingsHive::kCurrentUser, kSettingsKey, kDesignFolderValue),
+                 std::optional<std::string>(""));
+        QCOMPARE(fixture->app->machineType, 3);
+
+        store.CreateKey(SettingsHive::kLocalMachine, kSettingsKey, nullptr);
+        store.WriteDword(SettingsHive::kLocalMachine, kSettingsKey, kUnitModeValue, 0);
+        store.WriteDword(SettingsHive::kLocalMachine, kProductKey, kMachineTypeValue, 5);
+        QVERIFY(fixture->Start());
+        QCOMPARE(store.ReadDword(SettingsHive::kCurrentUser, kSettingsKey, kUnitModeValue),
+                 std::optional<std::uint32_t>(1));
+        QCOMPARE(fixture->app->machineType, 3);
+    }
+
+    void FirstStartKeepsAModelChosenBeforeIt() {
+        CMemorySettingsStore& store = fixture->store;
+        store.CreateKey(SettingsHive::kLocalMachine, kProductKey, nullptr);
+        store.WriteDword(SettingsHive::kLocalMachine, kProductKey, kMachineTypeValue, 1);
+        fixture->SetUserMachineType(10);
+        QVERIFY(fixture->Start());
+        QCOMPARE(fixture->app->machineType, 10);
+        QCOMPARE(store.ReadDword(SettingsHive::kCurrentUser, kProductKey, kLanguageValue),
+                 std::optional<std::uint32_t>(1033));
+    }
+
+    void InvalidModelEndsTheStartAfterTheWindowShows() {
+        fixture->SetUserMachineType(2);
+        QVERIFY(!fixture->Start());
+        QVERIFY(fixture->app->Frame().isVisible());
+        QCOMPARE(fixture->ShownIds(), std::vector<int>{10535});
+        QCOMPARE(fixture->prompt.shown.front().icon, MessageIcon::kExclamation);
+    }
+
+    void WorkingFolderFollowsTheModelAndIsCreated_data() {
+        QTest::addColumn<int>("machineType");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("K3") << 1 << "Hoopworks";
+        QTest::newRow("K2g") << 3 << "Hoopworks";
+        QTest::newRow("K4") << 5 << "StitchDesk";
+        QTest::newRow("K4 without USB") << 7 << "StitchDesk";
+        QTest::newRow("invalid") << 2 << "Hoopworks";
+    }
+    void WorkingFolderFollowsTheModelAndIsCreated() {
+        QFETCH(int, machineType);
+        QFETCH(QString, folder);
+        fixture->SetUserMachineType(std::uint32_t(machineType));
+        fixture->Start();
+        const QString expected =
+            QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                .filePath(folder);
+        QCOMPARE(fixture->app->WorkingFolder(), expected);
+        QVERIFY(QFileInfo(expected).isDir());
+        QCOMPARE(QDir::currentPath(), expected);
+    }
+
+    void SecondCopyEndsAndRaisesTheFirst() {
+        QVERIFY(fixture->Start());
+        CMainFrame& frame = fixture->app->Frame();
+        frame.showMinimized();
+        QVERIFY(frame.isMinimized());
+
+        CSingleInstance second(QStringLiteral("TESSELTOOLS_MUTEX"));
+        QCOMPARE(second.Claim(), CSingleInstance::kAnotherCopy);
+        QTRY_VERIFY(!frame.isMinimized());
+    }
+
+    void LayoutOnTheCommandLineIsOpenedRelativeToTheStartFolder() {
+        QVERIFY(fixture->Start());
+        CTesselToolRDoc& maker = fixture->app->Doc();
+        fixture->app->mode = CreateOriginalDesigns;
+        maker.layoutWidth = maker.layoutHeight = 1000;
+        maker.currentX = maker.currentY = LayoutAxis{true, 100, 5, 200, 200, 1000, 0};
+        maker.ComputeEditArea();
+        maker.embCtrl.AddElement(test::MakeSquareAt(100, 0, 300));
+        QVERIFY(maker.BuildLayoutDesign());
+        QTemporaryDir start;
+        const QString saved = QDir(start.path()).filePath(QStringLiteral("quilt.tly"));
+        QVERIFY(maker.SaveLayoutFile(saved.toStdString()));
+
+        QDir::setCurrent(start.path());
+        QVERIFY(fixture->Start({QStringLiteral("quilt.tly")}));
+        const CTesselToolRDoc& doc = fixture->app->Doc();
+        QCOMPARE(fixture->ShownIds(), std::vector<int>{});
+        QCOMPARE(QString::fromStdString(doc.pathName), saved);
+        QCOMPARE(doc.title, std::string("quilt.tly"));
+        QCOMPARE(doc.layoutWidth, 1000);
+        QCOMPARE(fixture->app->mode, CreateOriginalDesigns);
+        QCOMPARE(fixture->app->currentScreen, int(kEditingScreen));
+        QCOMPARE(fixture->app->RecentFiles(), QStringList{saved});
+    }
+
+    void UnreadableLayoutOnTheCommandLineLeavesAnUntitledDocument() {
+        QTemporaryDir start;
+        const QString path = QDir(start.path()).filePath(QStringLiteral("quilt.tly"));
+        QFile junk(path);
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("not a layout");
+        junk.close();
+
+        QVERIFY(fixture->Start({path}));
+        QCOMPARE(fixture->ShownIds(), std::vector<int>{10519});
+        QCOMPARE(fixture->app->Doc().title, std::string("Untitled"));
+        QCOMPARE(fixture->app->Doc().pathName, std::string());
+        QCOMPARE(fixture->app->deferredOpen, 0);
+        QCOMPARE(fixture->app->currentScreen, int(kStartPageScreen));
+        // The file is only read, never run or changed.
+        QVERIFY(junk.open(QIODevice::ReadOnly));
+        QCOMPARE(junk.readAll(), QByteArray("not a layout"));
+    }
+
+private:
+    std::optional<test::CAppFixture> fixture;
+};
+
+TESSEL_QTEST_CASE(AppStartTest);
+
+}  // namespace tessel
+
+#include "app_start_test.moc"
