@@ -101,7 +101,15 @@ void CEmbPrint::PrintPagePart(QPainter& dc, const tagPageRect& rect, const QRect
     if (drawGrid) DrawPageGrid(dc, rect, origin);
     if (pageImage) pageImage->Paint(dc, source, destination);
     DrawSectionFrame(dc, frame);
-    DrawScaleCheck(dc, rect, frame);
+    DrawScaleCheckOver(dc, rect, frame, source, destination);
+}
+
+void CEmbPrint::DrawScaleCheckOver(QPainter& dc, const tagPageRect& rect, const QRectF& frame,
+                                   const QRectF& source, QPointF destination) const {
+    DrawScaleCheck(dc, rect, frame, [&](const QRectF& onPage) {
+        if (!pageImage) return 0;
+        return pageImage->OutlinePointsInside(onPage.translated(-destination).intersected(source));
+    });
 }
 
 void CEmbPrint::DrawPageGrid(QPainter& dc, const tagPageRect& rect, QPointF origin) const {

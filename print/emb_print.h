@@ -69,6 +69,9 @@ private:
     bool PrintSplitPage(QPainter& dc, int page, const tagPageRect& rect) const;
     void DrawPageGrid(QPainter& dc, const tagPageRect& rect, QPointF origin) const;
     void DrawSectionFrame(QPainter& dc, const QRectF& frame) const;
+    // The scale-check square, off the part of the image placed with its (0, 0) at destination.
+    void DrawScaleCheckOver(QPainter& dc, const tagPageRect& rect, const QRectF& frame,
+                            const QRectF& source, QPointF destination) const;
     QRectF SectionAt(QPointF origin) const;
 
     tagSectionSize section;

@@ -2,7 +2,6 @@
 #include "print/emb_print.h"
 
 #include "print/print_pens.h"
-#include "print/scale_check.h"
 
 #include <QPainter>
 
@@ -65,7 +64,8 @@ bool CEmbPrint::PrintSplitPage(QPainter& dc, int page, const tagPageRect& rect) 
         const QRectF source(cut, -bh, imageWidth - cut, bh);
         if (pageImage) pageImage->Paint(dc, source, QPointF(origin.x() - ox, bodyTop));
         DrawSectionFrame(dc, FrameBetween(frameLeft, origin.x() + hx, top, bottom));
-        DrawScaleCheck(dc, rect, FrameBetween(frameLeft, origin.x() + hx, top, bottom));
+        DrawScaleCheckOver(dc, rect, FrameBetween(frameLeft, origin.x() + hx, top, bottom), source,
+                           QPointF(origin.x() - ox, bodyTop));
         return true;
     }
 

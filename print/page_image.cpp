@@ -63,6 +63,15 @@ void CPageImage::AddCenterMark(QPointF origin, int ax, int ay) {
     }
 }
 
+int CPageImage::OutlinePointsInside(const QRectF& area) const {
+    int points = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        if (!outlineBounds[i].intersects(area)) continue;
+        for (const QPointF& p : outline[i]) points += area.contains(p) ? 1 : 0;
+    }
+    return points;
+}
+
 void CPageImage::Paint(QPainter& dc, const QRectF& source, QPointF destination) const {
     if (source.isEmpty()) return;
     dc.save();

@@ -32,6 +32,9 @@ public:
     // whatever lies under it, with a ring at each arm end inside the image.
     void AddCenterMark(QPointF origin, int ax, int ay);
 
+    // The points of the outline chains inside area (image coordinates).
+    int OutlinePointsInside(const QRectF& area) const;
+
     // Draws the part source of the image with image point (0, 0) at destination on the page.
     // Only black reaches the page, as a copy that ANDs the image into the page would: what the
     // page already shows (the grid) stays visible wherever the image is white.

@@ -14,14 +14,14 @@ namespace {
 constexpr int kInset = 30;
 constexpr int kLineWidth = 2;
 
-double CoveredArea(const QRectF& a, const QRectF& b) {
-    const QRectF both = a.normalized().intersected(b.normalized());
-    return both.isEmpty() ? 0 : both.width() * both.height();
+bool Overlap(const QRectF& a, const QRectF& b) {
+    return !a.normalized().intersected(b.normalized()).isEmpty();
 }
 
 }  // namespace
 
-std::optional<QRectF> ScaleCheckPlace(const tagPageRect& rect, const QRectF& frame) {
+std::optional<QRectF> ScaleCheckPlace(const tagPageRect& rect, const QRectF& frame,
+                                      const OutlineInside& outlineInside) {
     const double room = kScaleCheckSide + 2 * kInset;
     if (rect.Width() < room || rect.BodyHeight() < room) return std::nullopt;
     const double left = rect.left + kInset;
@@ -32,17 +32,24 @@ std::optional<QRectF> ScaleCheckPlace(const tagPageRect& rect, const QRectF& fra
                                          {right, bottom, kScaleCheckSide, kScaleCheckSide},
                                          {left, top, kScaleCheckSide, kScaleCheckSide},
                                          {right, top, kScaleCheckSide, kScaleCheckSide}}};
-    const QRectF* best = &corners[0];
     for (const QRectF& corner : corners) {
-        const double covered = CoveredArea(corner, frame);
-        if (covered == 0) return corner;
-        if (covered < CoveredArea(*best, frame)) best = &corner;
+        if (!Overlap(corner, frame)) return corner;
+    }
+    const QRectF* best = &corners[0];
+    int bestCovered = outlineInside(*best);
+    for (const QRectF& corner : corners) {
+        const int covered = outlineInside(corner);
+        if (covered < bestCovered) {
+            best = &corner;
+            bestCovered = covered;
+        }
     }
     return *best;
 }
 
-void DrawScaleCheck(QPainter& dc, const tagPageRect& rect, const QRectF& frame) {
-    const std::optional<QRectF> square = ScaleCheckPlace(rect, frame);
+void DrawScaleCheck(QPainter& dc, const tagPageRect& rect, const QRectF& frame,
+                    const OutlineInside& outlineInside) {
+    const std::optional<QRectF> square = ScaleCheckPlace(rect, frame, outlineInside);
     if (!square) return;
     dc.save();
     dc.setPen(SolidPen(Qt::black, kLineWidth));

@@ -80,7 +80,8 @@ private slots:
 
         // The square's sides: the two columns where a long run of ink stands, 50 mm apart.
         const tagPageRect rect{0, 0, 1949, -2800};
-        const std::optional<QRectF> place = ScaleCheckPlace(rect, QRectF(374, -2025, 1200, 1200));
+        const std::optional<QRectF> place =
+            ScaleCheckPlace(rect, QRectF(374, -2025, 1200, 1200), [](const QRectF&) { return 0; });
         QVERIFY(place);
         const int top = 85 - int(place->bottom()) + 5;
         std::vector<double> sides =
@@ -92,6 +93,20 @@ private slots:
             test::Middles(test::Rows(page, int(sides[0]) + 5, int(sides[1]) - 5, 470, test::IsInk));
         QCOMPARE(edges.size(), std::size_t(2));
         QVERIFY(qAbs(edges[1] - edges[0] - kScaleCheckSide) <= 2);
+    }
+
+    void ScaleCheckKeepsOffTheTemplate() {
+        const tagPageRect rect{0, 0, 1950, -2800};
+        const QRectF bottomRight(1420, -2670, 500, 500);
+        // Away from the frame when a corner is free of it.
+        const auto none = [](const QRectF&) { return 0; };
+        QCOMPARE(*ScaleCheckPlace(rect, QRectF(600, -2500, 1350, 2350), none),
+                 QRectF(30, -2670, 500, 500));
+        // Where the frame covers every corner, over the least of the outline.
+        const auto allButBottomRight = [&](const QRectF& r) { return r == bottomRight ? 3 : 40; };
+        QCOMPARE(*ScaleCheckPlace(rect, QRectF(0, -2700, 1950, 2550), allButBottomRight),
+                 bottomRight);
+        QVERIFY(!ScaleCheckPlace({0, 0, 500, -2800}, QRectF(), none));
     }
 
     // Pages of 195 x 280 mm cut a 210 mm section in two at 70 mm right of its centre; on A5
