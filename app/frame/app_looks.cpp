@@ -58,7 +58,7 @@ QString StyleSheet(const tagLookColours& c) {
     return QStringLiteral(
                "#ribbonBar, #ribbonTabRow { background: %1; }"
                "#ribbonTabs::tab { color: %2; padding: 3px 14px; border: 1px solid transparent; }"
-               "#ribbonTabs::tab:selected { background: %3; border: 1px solid %5;"
+               "#ribbonTabs::tab:selected { color: %8; background: %3; border: 1px solid %5;"
                " border-bottom: none; border-top-left-radius: 3px; border-top-right-radius: 3px; }"
                "#ribbonFileButton { color: white; background: %6; padding: 3px 14px;"
                " border-radius: 3px; font-weight: bold; }"
