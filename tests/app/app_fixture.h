@@ -35,7 +35,12 @@ public:
     void OnDrivesChanged() override { ++driveMessages; }
     bool OnCommand(int id) override {
         commands.push_back(id);
-        return id == ID_SETUP_RANGE;
+        return id == ID_SETUP_RANGE || id == ID_STEP_NEXT;
+    }
+    // Next is the one command of its own the screen offers.
+    std::optional<tagCommandState> OnUpdateCommand(int id) const override {
+        if (id == ID_STEP_NEXT) return tagCommandState{true, false};
+        return std::nullopt;
     }
 
     int shownMessages = 0;

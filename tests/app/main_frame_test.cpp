@@ -3,6 +3,7 @@
 #include "app/frame/design_list_pane.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/status_panes.h"
+#include "app/recent_files.h"
 #include "app/ribbon/tessel_ribbon_bar.h"
 #include "app/screen_view.h"
 #include "document/string_ids.h"
@@ -10,6 +11,7 @@
 #include "tests/companions/qtest_cases.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
@@ -137,6 +139,45 @@ private slots:
         // Shown with a screen, without report: the user's choice stays.
         frame.ShowDesignList(true, false);
         QVERIFY(!frame.showDesignList);
+    }
+
+    void KeyTipsOpenTheTabAndRunTheCommand() {
+        QVERIFY(fixture->Start());
+        CTesselToolRApp& app = *fixture->app;
+        app.GoToSinglePattern(false);
+        CMainFrame& frame = app.Frame();
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        frame.Ribbon().TabBar()->setCurrentIndex(2);
+        app.UpdateCommandUI();
+        QTest::keyClick(&frame, Qt::Key_H, Qt::AltModifier);
+        QCOMPARE(frame.Ribbon().TabBar()->currentIndex(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N);
+        QTRY_COMPARE(fixture->Recorder(kSinglePatternScreen).commands,
+                     std::vector<int>{ID_STEP_NEXT});
+    }
+
+    void RecentFilesKeepTheLastEightNewestFirst() {
+        QStringList files;
+        for (int i = 1; i <= 9; ++i)
+            files = WithRecentFile(files, QStringLiteral("/q/%1.tly").arg(i));
+        files = WithRecentFile(files, QStringLiteral("/q/5.tly"));
+        const QStringList expected{"/q/5.tly", "/q/9.tly", "/q/8.tly", "/q/7.tly",
+                                   "/q/6.tly", "/q/4.tly", "/q/3.tly", "/q/2.tly"};
+        QCOMPARE(files, expected);
+        WriteRecentFiles(fixture->store, files);
+        QCOMPARE(ReadRecentFiles(fixture->store), expected);
+
+        // The list is offered in the File menu, one command per entry.
+        QVERIFY(fixture->Start());
+        CTesselToolRApp& app = *fixture->app;
+        QCOMPARE(app.RecentFiles(), expected);
+        QVERIFY(app.CommandState(ID_FILE_MRU_FILE1 + 7).enabled);
+        QCOMPARE(app.Frame().Ribbon().ActionsOf(ID_FILE_MRU_FILE1).size(), 1);
+        // A file that is gone is dropped from the list when it is chosen.
+        app.OnCommand(ID_FILE_MRU_FILE1);
+        QCOMPARE(app.RecentFiles().size(), 7);
+        QCOMPARE(fixture->ShownIds(), std::vector<int>{10519});
     }
 
 private:
