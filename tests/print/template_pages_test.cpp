@@ -12,12 +12,15 @@ namespace {
 using test::CPrintedPdf;
 
 // A seam 30 mm above the centre across the width of a section of 2 x half mm, reached by a
-// stitch up from the origin.
-std::unique_ptr<CEmbData> Seam(int half) {
-    std::vector<tagStatchData> records(6, test::S(0, 50));
+// stitch up from the origin; or, down, 30 mm right of the centre over its height.
+std::unique_ptr<CEmbData> Seam(int half, bool down = false) {
+    const auto step = [down](int along, int aside) {
+        return down ? test::S(aside, along) : test::S(along, aside);
+    };
+    std::vector<tagStatchData> records(6, step(0, 50));
     const int steps = half / 50;
-    records.insert(records.end(), steps, test::S(-50, 0));
-    records.insert(records.end(), 2 * steps, test::S(50, 0));
+    records.insert(records.end(), steps, step(-50, 0));
+    records.insert(records.end(), 2 * steps, step(50, 0));
     records.push_back(test::End());
     auto seam = test::MakeBlock(records);
     seam->UpdateBounds();
@@ -109,35 +112,44 @@ private slots:
         QVERIFY(!ScaleCheckPlace({0, 0, 500, -2800}, QRectF(), none));
     }
 
-    // Pages of 195 x 280 mm cut a 210 mm section in two at 70 mm right of its centre; on A5
-    // pages the same cut would run past the paper's edge, and the section is tiled instead.
+    // Pages of 195 x 280 mm cut a 210 mm section in two at 70 mm right of its centre, and pages
+    // with a body of 237 mm a 240 mm section 30 mm below it; on smaller pages the same cuts would
+    // run past the paper's edge, and the section is tiled instead.
     void NoPartOfTheSectionIsLostBetweenPages_data() {
+        QTest::addColumn<bool>("down");
         QTest::addColumn<int>("pageWidth");
         QTest::addColumn<int>("pageHeight");
-        QTest::newRow("A4 split at the cut") << 1950 << 2800;
-        QTest::newRow("A5 tiled") << 1330 << 1930;
+        QTest::newRow("A4 split across") << false << 1950 << 2800;
+        QTest::newRow("A5 tiled across") << false << 1330 << 1930;
+        QTest::newRow("Letter split down") << true << 2009 << 2624;
+        QTest::newRow("short page tiled down") << true << 2009 << 1500;
     }
     void NoPartOfTheSectionIsLostBetweenPages() {
+        QFETCH(bool, down);
         QFETCH(int, pageWidth);
         QFETCH(int, pageHeight);
         const tagPageRect rect{0, 0, pageWidth, -pageHeight};
-        auto seam = Seam(1000);
-        const MultipleDesignInfo info = test::Layout(210, 150);
+        auto seam = Seam(1000, down);
+        const MultipleDesignInfo info = down ? test::Layout(150, 240) : test::Layout(210, 150);
         CEmbTesselPrint printer;
         printer.BeginPrinting(seam.get(), rect, &info);
         QCOMPARE(printer.TemplatePageCount(), 2);
         const int seamRow = -(rect.BodyTop() + printer.imageOrigin.y + 300);
+        const int seamColumn = rect.left + printer.imageOrigin.x + 300;
         int inked = 0;
         for (int page = 1; page <= 2; ++page) {
             const QImage picture = test::PaintPage(printer, page, rect);
-            for (int x = 0; x < picture.width(); ++x) {
+            const int length = down ? picture.height() : picture.width();
+            for (int i = 0; i < length; ++i) {
                 bool ink = false;
-                for (int y = seamRow - 12; y <= seamRow + 12; ++y)
-                    ink |= test::IsInk(picture, x, y);
+                for (int d = -12; d <= 12; ++d) {
+                    ink |= down ? test::IsInk(picture, seamColumn + d, i)
+                                : test::IsInk(picture, i, seamRow + d);
+                }
                 inked += ink ? 1 : 0;
             }
         }
-        // 200 mm of seam and its stitch width; frames and the cut add a few columns.
+        // 200 mm of seam and its stitch width; frames and the cut add a few lines.
         QVERIFY2(inked >= 2000 && inked <= 2060, qPrintable(QString::number(inked)));
     }
 
