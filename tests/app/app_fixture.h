@@ -9,13 +9,18 @@
 #include "tests/companions/test_folders.h"
 #include "tests/document/scripted_prompt.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -52,6 +57,19 @@ inline std::array<std::unique_ptr<CScreenView>, CTesselToolRApp::kScreenCount - 
 MakeRecordingScreens(CTesselToolRApp&) {
     return {std::make_unique<CRecordingScreen>(), std::make_unique<CRecordingScreen>(),
             std::make_unique<CRecordingScreen>(), std::make_unique<CRecordingScreen>()};
+}
+
+// Runs what the user does in the next modal window once it is up.
+inline void WhenModalShows(std::function<void(QWidget*)> act) {
+    QTimer::singleShot(0, [act = std::move(act)] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        act(QApplication::activeModalWidget());
+    });
+}
+
+// The user writes the design where the write dialog proposes.
+inline void ClickWrite(QWidget* dialog) {
+    dialog->findChild<QPushButton*>(QStringLiteral("writeButton"))->click();
 }
 
 class CAppFixture {

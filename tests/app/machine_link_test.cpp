@@ -1,7 +1,10 @@
 // The machine-link libraries of each model family: which load, the warning for each that does
 // not, and when "Write a Design" is offered.
+#include "document/tessel_tool_doc.h"
+#include "files/emb_tessel_file.h"
 #include "tests/app/app_fixture.h"
 #include "tests/companions/qtest_cases.h"
+#include "tests/document_edit/fixtures.h"
 
 #include <QTest>
 
@@ -104,6 +107,35 @@ private slots:
         qputenv("LD_LIBRARY_PATH", oldPath);
         QVERIFY(started);
         QVERIFY(!fixture->app->writeLibraryLoaded);
+    }
+
+    void WriteADesignPutsTheLayoutOnTheDrive() {
+        fixture->AddAllPlugins();
+        QVERIFY(fixture->Start());
+        CTesselToolRApp& app = *fixture->app;
+        CTesselToolRDoc& doc = app.Doc();
+        app.mode = CreateOriginalDesigns;
+        doc.layoutWidth = doc.layoutHeight = 1000;
+        doc.currentX = doc.currentY = LayoutAxis{true, 100, 5, 200, 200, 1000, 0};
+        doc.ComputeEditArea();
+        doc.embCtrl.AddElement(test::MakeSquareAt(100, 0, 300));
+        QVERIFY(doc.BuildLayoutDesign());
+        doc.SetModifiedFlag();
+        QTemporaryDir drive;
+        doc.writeFolder = drive.path().toStdString();
+        app.GoToSinglePattern(false);
+
+        test::WhenModalShows(test::ClickWrite);
+        app.OnCommand(ID_USB_WRITE);
+        const QString written = QDir(drive.path()).filePath(QStringLiteral("Untitled.qsi"));
+        CEmbData design;
+        MultipleDesignInfo info;
+        CEmbTesselFile reader;
+        QVERIFY(reader.ReadFile(written.toStdString(), &design, &info));
+        QCOMPARE(design.GetRecordCount(), doc.design.GetRecordCount());
+        QCOMPARE(info.savedX.count, 5);
+        QVERIFY(!doc.IsModified());
+        QCOMPARE(QString::fromStdString(doc.writeFolder), drive.path());
     }
 
 private:

@@ -13,26 +13,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 namespace tessel {
 namespace {
 
 const QByteArray kImage = QByteArray("QSI image ") + QByteArray(3000, 'x');
-
-// Runs what the user does in the next modal window once it is up.
-void WhenModalShows(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(0, [act = std::move(act)] {
-        QTRY_VERIFY(QApplication::activeModalWidget());
-        act(QApplication::activeModalWidget());
-    });
-}
-
-void ClickWrite(QWidget* dialog) {
-    dialog->findChild<QPushButton*>(QStringLiteral("writeButton"))->click();
-}
 
 QByteArray Contents(const QString& path) {
     QFile file(path);
@@ -63,7 +48,7 @@ private slots:
                          &second, nullptr, 2, 0);
         };
 
-        WhenModalShows(ClickWrite);
+        test::WhenModalShows(test::ClickWrite);
         QCOMPARE(call(), 1);
         const QString written = QDir(drive.path()).filePath(QStringLiteral("quilt.qsi"));
         QCOMPARE(Contents(written), kImage);
@@ -72,15 +57,15 @@ private slots:
 
         // A second write of the same name asks first; No leaves the file, Cancel ends with 0.
         QFile::resize(written, 10);
-        WhenModalShows([](QWidget* dialog) {
-            WhenModalShows([dialog](QWidget* question) {
+        test::WhenModalShows([](QWidget* dialog) {
+            test::WhenModalShows([dialog](QWidget* question) {
                 auto* box = qobject_cast<QMessageBox*>(question);
                 QVERIFY(box);
                 box->button(QMessageBox::No)->click();
                 QTimer::singleShot(0, dialog,
                                    [dialog] { qobject_cast<QDialog*>(dialog)->reject(); });
             });
-            ClickWrite(dialog);
+            test::ClickWrite(dialog);
         });
         QCOMPARE(call(), 0);
         QCOMPARE(Contents(written).size(), 10);
