@@ -2,6 +2,7 @@
 
 #include "document/string_table.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -33,6 +34,9 @@ CDesignListPane::CDesignListPane(QWidget* parent)
     setWidget(body);
     connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (reportVisibility) emit visibilityReported(visible);
+        // Focus left in a hidden pane would take the keys from the window.
+        if (!visible && isAncestorOf(QApplication::focusWidget()) && parentWidget())
+            parentWidget()->setFocus();
     });
 }
 
