@@ -16,16 +16,16 @@
 namespace tessel {
 namespace {
 
-struct tagPaneSpec {
+struct tagPaneLook {
     int id;
     const char* widthTemplate;
 };
 
 constexpr std::array kPanes{
-    tagPaneSpec{kPaneOverallArea, "      129.92 x 129.92 inch      "},
-    tagPaneSpec{kPaneLayoutSize, "      129.92 x 129.92 inch : 15 x 15        "},
-    tagPaneSpec{kPaneSingleUnitSize, "      8.66 x 8.66 inch      "},
-    tagPaneSpec{kPaneModel, "      QX70 / Lumina 70 : T5 ( 220x220mm )     "},
+    tagPaneLook{kPaneOverallArea, "      129.92 x 129.92 inch      "},
+    tagPaneLook{kPaneLayoutSize, "      129.92 x 129.92 inch : 15 x 15        "},
+    tagPaneLook{kPaneSingleUnitSize, "      8.66 x 8.66 inch      "},
+    tagPaneLook{kPaneModel, "      QX70 / Lumina 70 : T5 ( 220x220mm )     "},
 };
 
 // Small pictures of what each pane measures: the quilt, its grid, one hooping, the machine.
@@ -69,24 +69,24 @@ QPixmap PaneIcon(int paneId, int side) {
 
 CStatusPanes::CStatusPanes(QStatusBar& bar) {
     const int iconSide = QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
-    for (const tagPaneSpec& spec : kPanes) {
+    for (const tagPaneLook& look : kPanes) {
         auto* pane = new QFrame;
-        pane->setObjectName(QStringLiteral("statusPane%1").arg(spec.id));
-        const QString label = QString::fromUtf8(LoadString(spec.id).value_or(""));
+        pane->setObjectName(QStringLiteral("statusPane%1").arg(look.id));
+        const QString label = QString::fromUtf8(LoadString(look.id).value_or(""));
         pane->setToolTip(label);
         pane->setAccessibleName(label);
         auto* layout = new QHBoxLayout(pane);
         layout->setContentsMargins(2, 0, 2, 0);
         layout->setSpacing(2);
         auto* icon = new QLabel;
-        icon->setPixmap(PaneIcon(spec.id, iconSide));
+        icon->setPixmap(PaneIcon(look.id, iconSide));
         auto* text = new QLabel;
         text->setMinimumWidth(
-            text->fontMetrics().horizontalAdvance(QString::fromLatin1(spec.widthTemplate)));
+            text->fontMetrics().horizontalAdvance(QString::fromLatin1(look.widthTemplate)));
         layout->addWidget(icon);
         layout->addWidget(text, 1);
         bar.addPermanentWidget(pane);
-        texts[spec.id] = text;
+        texts[look.id] = text;
     }
 }
 
