@@ -134,6 +134,9 @@ public:
     std::string title;
 
 private:
+    // The merged design against the machine's stitch limit and the layer limit; false with
+    // lastError set when it exceeds one.
+    bool CheckDesignLimits();
     // The scale warning, the build and, on the editing screen, the lock preview; false when the
     // save cannot or should not go on.
     bool PrepareLayoutForSaving();

@@ -40,6 +40,12 @@ bool CTesselToolRDoc::BuildLayoutDesign() {
         lastError = kErrorDesignData;
         return false;
     }
+    if (!CheckDesignLimits()) return false;
+    lastError = kErrorNone;
+    return true;
+}
+
+bool CTesselToolRDoc::CheckDesignLimits() {
     if (design.GetRecordCount() > StitchLimit()) {
         lastError = kErrorTooManyStitches;
         return false;
@@ -48,7 +54,6 @@ bool CTesselToolRDoc::BuildLayoutDesign() {
         lastError = kErrorTooManyLayers;
         return false;
     }
-    lastError = kErrorNone;
     return true;
 }
 

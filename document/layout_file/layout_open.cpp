@@ -50,14 +50,7 @@ bool CTesselToolRDoc::LoadLayoutFromPath(const std::string& path) {
         lastError = kErrorDesignData;
         return false;
     }
-    if (design.GetRecordCount() > StitchLimit()) {
-        lastError = kErrorTooManyStitches;
-        return false;
-    }
-    if (design.GetLayerCount() > kMaxLayers) {
-        lastError = kErrorTooManyLayers;
-        return false;
-    }
+    if (!CheckDesignLimits()) return false;
 
     embCtrl.DeleteAll();
     const int count = reader.GetEditRecordCount();
