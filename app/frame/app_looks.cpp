@@ -60,7 +60,7 @@ QString StyleSheet(const tagLookColours& c) {
                "#ribbonTabs::tab { color: %2; padding: 3px 14px; border: 1px solid transparent; }"
                "#ribbonTabs::tab:selected { color: %8; background: %3; border: 1px solid %5;"
                " border-bottom: none; border-top-left-radius: 3px; border-top-right-radius: 3px; }"
-               "#ribbonFileButton { color: white; background: %6; padding: 3px 14px;"
+               "#ribbonTabRow #ribbonFileButton { color: white; background: %6; padding: 3px 14px;"
                " border-radius: 3px; font-weight: bold; }"
                "#ribbonTabRow QToolButton { color: %2; }"
                "#ribbonPage { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %4,"

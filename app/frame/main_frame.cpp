@@ -52,8 +52,9 @@ CMainFrame::CMainFrame(CSettingsStore& profile) : profile(profile) {
         new QDockWidget(QString::fromUtf8(LoadString(kFolderCaptionId).value_or("")), this);
     folderPane->setObjectName(QStringLiteral("folderPane"));
     folderPane->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
-    folderPane->setWidget(new QWidget);
-    folderPane->resize(200, 200);
+    auto* folders = new QWidget;
+    folders->setMinimumWidth(200);
+    folderPane->setWidget(folders);
     addDockWidget(Qt::LeftDockWidgetArea, folderPane);
     // The folder pane belongs to the design select screen, which shows it.
     folderPane->hide();
