@@ -36,7 +36,8 @@ public:
     // A command while this screen is shown; true when the screen carried it out.
     virtual bool OnCommand(int /*id*/) { return false; }
     // The screen's say on a command's state; empty leaves it to the frame, the document and the
-    // application.
+    // application, which offer only the commands they carry out themselves: a command that only
+    // the screen carries out must be offered here, or it stays disabled.
     virtual std::optional<tagCommandState> OnUpdateCommand(int /*id*/) const {
         return std::nullopt;
     }
