@@ -117,7 +117,7 @@ std::vector<QPolygonF> StitchOutline(const CEmbData& design, const RECT& area) {
         std::llround(std::ceil((area.top - area.bottom) * screen.PixelsPerUnitY()));
     if (width * height > kMostOutlinePixels) return {};
 
-    QImage picture(int(width), int(height), QImage::Format_Grayscale8);
+    QImage picture(int(width), int(height), QImage::Format_RGB32);
     if (picture.isNull()) return {};
     picture.fill(Qt::white);
     {
