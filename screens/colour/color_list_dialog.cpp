@@ -1,0 +1,98 @@
+#include "screens/colour/color_list_dialog.h"
+
+#include "colour/chart_reader.h"
+#include "colour/color_name.h"
+#include "render/colour_ref.h"
+#include "screens/colour/thread_list_model.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QPixmap>
+#include <QTreeView>
+
+namespace tessel {
+
+CColorListDialog::CColorListDialog(QWidget* parent)
+    : QDialog(parent), threadList(new QTreeView(this)), threads(new CThreadListModel(this)) {
+    threadList->setModel(threads);
+    threadList->setRootIsDecorated(false);
+    threadList->setItemsExpandable(false);
+    threadList->setSelectionMode(QAbstractItemView::SingleSelection);
+    threadList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    threadList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    threadList->setIconSize({kSwatchSize, kSwatchSize});
+    threadList->header()->setSectionsClickable(true);
+    threadList->header()->setSortIndicatorShown(true);
+    connect(threadList->header(), &QHeaderView::sectionClicked, this,
+            &CColorListDialog::OnHeaderClicked);
+}
+
+CColorListDialog::~CColorListDialog() = default;
+
+QIcon CColorListDialog::AddSwatch(COLORREF color) {
+    QPixmap swatch(kSwatchSize, kSwatchSize);
+    if (swatch.isNull()) return {};
+    swatch.fill(ToQColor(color));
+    QPainter dc(&swatch);
+    dc.setPen(Qt::black);
+    dc.drawRect(0, 0, kSwatchSize - 1, kSwatchSize - 1);
+    return QIcon(swatch);
+}
+
+void CColorListDialog::SetupChartColumns() {
+    threads->SetChartColumns(true);
+    threadList->setColumnWidth(CThreadListModel::kHidden, 0);
+    threadList->setColumnWidth(CThreadListModel::kRowNumber, 30);
+    threadList->setColumnWidth(CThreadListModel::kName, 140);
+    threadList->setColumnWidth(CThreadListModel::kThreadNumber, 50);
+}
+
+void CColorListDialog::SetupCustomColumns() {
+    threads->SetChartColumns(false);
+    threadList->setColumnWidth(CThreadListModel::kHidden, 0);
+    threadList->setColumnWidth(CThreadListModel::kRowNumber, 30);
+    threadList->setColumnWidth(CThreadListModel::kName, 190);
+}
+
+void CColorListDialog::FillFromCustomColors(const std::vector<tagColorData>& colors) {
+    customColors = colors;
+    threads->Clear();
+    for (const tagColorData& color : colors) {
+        tagThreadRow row;
+        row.swatch = AddSwatch(color.Color());
+        if (row.swatch.isNull()) break;
+        row.color = color;
+        row.color.brand = 0;
+        row.color.threadNumber = 0;
+        row.name = QString::fromStdString(ColorNameUtf8(color));
+        row.loadNumber = threads->rowCount() + 1;
+        threads->Append(std::move(row));
+    }
+}
+
+bool CColorListDialog::FillFromChartFile(const std::filesystem::path& path) {
+    std::vector<ChartEntry> entries;
+    if (!ReadChartFile(path, entries)) return false;
+    threads->Clear();
+    for (const ChartEntry& entry : entries) {
+        tagThreadRow row;
+        row.swatch = AddSwatch(entry.color.Color());
+        if (row.swatch.isNull()) break;
+        row.color = entry.color;
+        row.name = QString::fromStdString(ColorNameUtf8(entry.color));
+        row.numberText = QString::fromStdString(entry.numberText);
+        row.loadNumber = threads->rowCount() + 1;
+        threads->Append(std::move(row));
+    }
+    return true;
+}
+
+void CColorListDialog::OnHeaderClicked(int column) {
+    ascending = !ascending;
+    sortColumn = column;
+    threads->Sort(column, ascending);
+    threadList->header()->setSortIndicator(column,
+                                           ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+}  // namespace tessel

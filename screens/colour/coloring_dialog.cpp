@@ -1,0 +1,24 @@
+#include "screens/colour/coloring_dialog.h"
+
+#include "render/colour_ref.h"
+
+namespace tessel {
+
+CColoringDialog::CColoringDialog(COLORREF initial, QWidget* parent)
+    : QColorDialog(ToQColor(initial), parent) {
+    setOption(DontUseNativeDialog);
+    setSizeGripEnabled(true);
+    resize(sizeHint() + QSize(10, 70));
+}
+
+std::optional<COLORREF> CColoringDialog::ChooseBackColor(COLORREF current, QWidget* parent) {
+    CColoringDialog dialog(current, parent);
+    if (dialog.exec() != Accepted) return std::nullopt;
+    const QColor chosen = dialog.selectedColor();
+    const COLORREF color = MakeColorRef(std::uint8_t(chosen.red()), std::uint8_t(chosen.green()),
+                                        std::uint8_t(chosen.blue()));
+    if (color == (current & 0xffffff)) return std::nullopt;
+    return color;
+}
+
+}  // namespace tessel
