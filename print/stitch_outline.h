@@ -1,5 +1,5 @@
 // The outline of a design's stitches as a template shows it: the stitches drawn thick at screen
-// resolution into a one-bit picture, and the pixels that begin or end a run across or down traced
+// resolution and read one bit per pixel, and the pixels that begin or end a run across or down traced
 // into chains. A quilter follows the outline of the sewn line, not a full-colour picture of it.
 #pragma once
 
