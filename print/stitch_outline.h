@@ -1,6 +1,6 @@
 // The outline of a design's stitches as a template shows it: the stitches drawn thick at screen
-// resolution and read one bit per pixel, and the pixels that begin or end a run across or down traced
-// into chains. A quilter follows the outline of the sewn line, not a full-colour picture of it.
+// resolution and read one bit per pixel, and the pixels that begin or end a run across or down
+// traced into chains. A quilter follows the outline of the sewn line, not a full-colour picture.
 #pragma once
 
 #include "model/geometry.h"
