@@ -1,0 +1,132 @@
+#include "browser/emb_file_list_ctrl.h"
+
+#include "browser/cell_pictures.h"
+#include "browser/folder_dialog.h"
+#include "browser/folder_paths.h"
+#include "document/string_table.h"
+#include "files/stitch_header.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+namespace tessel {
+namespace {
+
+constexpr int kDesignFolderTitleId = 10524;
+
+// The hoop code recorded in a design file's header; unknown when the header is short.
+std::int32_t ReadHoopCode(QFile& file, int type) {
+    const tagHeaderLayout& layout =
+        type == CEmbFile::kQsi || type == CEmbFile::kTly ? kQsiHeader : kQstHeader;
+    const QByteArray header = file.read(layout.headerSize);
+    if (header.size() < layout.headerSize) return CEmbFile::kNoHoop;
+    return qFromLittleEndian<std::int32_t>(header.constData() + layout.hoopAt);
+}
+
+}  // namespace
+
+CEmbFileListCtrl::CEmbFileListCtrl(CBrowserSources& sources, QWidget* parent)
+    : CFileListCtrl(sources, parent) {
+    SetCellWidth(CellWidth(showInformation));
+    thumbnails.SetOptions(largeImages, showInformation);
+    connect(&thumbnails, &CThumbnailLoader::cellsMade, viewport(), qOverload<>(&QWidget::update));
+    Refresh();
+}
+
+bool CEmbFileListCtrl::ChooseDesignFolder() {
+    const auto title = LoadString(kDesignFolderTitleId).value_or("");
+    const QString titleText = QString::fromUtf8(title.data(), qsizetype(title.size()));
+    const QString chosen = folderChooser ? folderChooser(titleText, designFolder)
+                                         : CFolderDialog(titleText, designFolder, window()).path;
+    if (chosen.isEmpty() || !QFileInfo(chosen).isDir()) return false;
+    designFolder = chosen;
+    return true;
+}
+
+bool CEmbFileListCtrl::AddFileItem(const QString& path) {
+    const int type = CEmbFile::GetFileType(path.toStdString());
+    if (type != CEmbFile::kQst && type != CEmbFile::kQstPlus && type != CEmbFile::kQsi &&
+        type != CEmbFile::kTly)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QFileInfo info(file);
+    auto item = std::make_unique<CFileItem>();
+    item->kind = kKindDesignFile;
+    item->hoopCode = ReadHoopCode(file, type);
+    item->imageIndex = kCellEmptyFrame;
+    item->name = info.fileName();
+    item->fileSize = info.size();
+    item->modified = info.lastModified();
+    fileItems.push_back(std::move(item));
+    return true;
+}
+
+tagThumbnailRequest CEmbFileListCtrl::RequestOf(const CFileItem& item) const {
+    return {JoinFolderPath(currentPath, item.name), item.hoopCode, item.fileSize, item.modified};
+}
+
+int CEmbFileListCtrl::LoadThumbnails() {
+    SetCellWidth(CellWidth(showInformation));
+    thumbnails.SetOptions(largeImages, showInformation);
+    std::vector<tagThumbnailRequest> requests;
+    if (IsLocalSource(sourceKind))
+        for (const auto& item : fileItems) requests.push_back(RequestOf(*item));
+    thumbnails.QueueFolder(std::move(requests));
+    return int(fileItems.size());
+}
+
+QImage CEmbFileListCtrl::CellPicture(int row) {
+    const tagListRow& listed = Rows().Row(row);
+    if (listed.itemIndex < 0 || std::size_t(listed.itemIndex) >= fileItems.size())
+        return CFileListCtrl::CellPicture(row);
+    const tagThumbnailRequest request = RequestOf(*fileItems[std::size_t(listed.itemIndex)]);
+    if (const QImage* cell = thumbnails.Cell(request)) return *cell;
+    thumbnails.RequestVisible(request);
+    return StripCellPicture(kCellEmptyFrame, CurrentCellWidth());
+}
+
+bool CEmbFileListCtrl::IsCellMade(int row) const {
+    const tagListRow& listed = Rows().Row(row);
+    if (listed.itemIndex < 0 || std::size_t(listed.itemIndex) >= fileItems.size()) return true;
+    return thumbnails.Cell(RequestOf(*fileItems[std::size_t(listed.itemIndex)])) != nullptr;
+}
+
+int CEmbFileListCtrl::InsertRootItems() {
+    SetGroupView(true);
+    AddRow({SourceLabel(KindDesktop), {KindDesktop, {}}, kCellDesktop, -1});
+    AddRow({SourceLabel(KindDocuments), {KindDocuments, {}}, kCellDocuments, -1});
+    AddRow({SourceLabel(KindDesignFolder), {KindDesignFolder, {}}, kCellFolder, -1});
+    int count = 3;
+    for (const tagVolume& volume : Sources().Volumes()) {
+        const int picture = volume.kind == KindCdDrive          ? kCellCdDrive
+                            : volume.kind == KindRemovableDrive ? kCellRemovableDrive
+                                                                : kCellFixedDrive;
+        AddRow({volume.displayName, {volume.kind, volume.rootPath}, picture, -1});
+        ++count;
+    }
+    return count;
+}
+
+QString CEmbFileListCtrl::ChosenPath() const {
+    return chosenName.isEmpty() ? QString() : JoinFolderPath(chosenFolder, chosenName);
+}
+
+void CEmbFileListCtrl::ChooseFile(const QString& name) {
+    chosenName.clear();
+    chosenFolder.clear();
+    chosenData.clear();
+    if (name.isEmpty()) return;
+    chosenName = name;
+    if (!IsLocalSource(sourceKind)) return;
+    QFile file(JoinFolderPath(currentPath, name));
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0) return;
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty()) return;
+    chosenFolder = currentPath;
+    chosenData.assign(bytes.begin(), bytes.end());
+    emit designChosen();
+}
+
+}  // namespace tessel

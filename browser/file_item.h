@@ -1,0 +1,29 @@
+// One folder or design file listed by the design browser.
+#pragma once
+
+#include "browser/source_kind.h"
+#include "files/emb_file.h"
+
+#include <cstdint>
+
+#include <QDateTime>
+#include <QString>
+
+namespace tessel {
+
+class CFileItem {
+public:
+    virtual ~CFileItem() = default;
+
+    std::int32_t kind = kKindFolder;
+    std::int32_t hoopCode = CEmbFile::kNoHoop;
+    // The fixed cell of the strip for folders; the empty frame for a design file, whose
+    // thumbnail is made when its cell comes into view.
+    std::int32_t imageIndex = 0;
+    QString name;
+    // What the thumbnail cache checks a file's picture against.
+    qint64 fileSize = 0;
+    QDateTime modified;
+};
+
+}  // namespace tessel

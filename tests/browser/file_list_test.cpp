@@ -1,0 +1,195 @@
+// The design browser's list: the root of sources, the rows of a folder and their order, going
+// down and up, the design folder source, thumbnails made as cells come into view, and a chosen
+// file handed on whole.
+#include "browser/emb_file_list_ctrl.h"
+
+#include "browser/thumbnail_cell.h"
+#include "tests/browser/browser_fixture.h"
+
+#include <sys/stat.h>
+
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace tessel {
+namespace {
+
+QStringList Texts(const CFileListCtrl& list) {
+    QStringList texts;
+    for (int i = 0; i < list.Rows().rowCount(); ++i) texts << list.Rows().Row(i).text;
+    return texts;
+}
+
+int RowOf(const CFileListCtrl& list, const QString& text) { return int(Texts(list).indexOf(text)); }
+
+bool HasDarkPixel(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < 60) return true;
+    return false;
+}
+
+void Press(CFileListCtrl& list, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&list, &press);
+}
+
+}  // namespace
+
+class TestFileList : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rootListsSourcesThenVolumesByRoot() {
+        test::CBrowserFixture fixture;
+        fixture.AddVolume(QStringLiteral("vol_b"), KindRemovableDrive, QStringLiteral("STICK"));
+        fixture.AddVolume(QStringLiteral("vol_a"), KindFixedDrive, QStringLiteral("Data"));
+        fixture.AddVolume(QStringLiteral("vol_c"), KindCdDrive, QStringLiteral("A Disc"));
+        CEmbFileListCtrl list(fixture.sources);
+        QCOMPARE(Texts(list),
+                 QStringList({"Desktop", "Documents", "Design Folder", "Data", "STICK", "A Disc"}));
+        QCOMPARE(list.TitleLine(), QString());
+    }
+
+    void foldersBeforeDesignsEachByName() {
+        test::CBrowserFixture fixture;
+        for (const char* name : {"Desktop/zeta", "Desktop/Alpha", "Desktop/.hidden"})
+            fixture.MakeFolder(QString::fromLatin1(name));
+        for (const char* name : {"Desktop/b.qst", "Desktop/A.qsi", "Desktop/.secret.qst"})
+            fixture.WriteDesign(QString::fromLatin1(name), 100, 100);
+        fixture.WriteBytes(QStringLiteral("Desktop/notes.txt"), "not a design");
+        // A pipe is one of the system's own entries and is never listed.
+        QCOMPARE(::mkfifo(fixture.Path("Desktop/pipe.qst").toLocal8Bit().constData(), 0600), 0);
+
+        CEmbFileListCtrl list(fixture.sources);
+        list.OpenRow(RowOf(list, QStringLiteral("Desktop")));
+        QCOMPARE(Texts(list),
+                 QStringList({".hidden", "Alpha", "zeta", ".secret.qst", "A.qsi", "b.qst"}));
+        QCOMPARE(list.TitleLine(), QStringLiteral("( Desktop ) "));
+    }
+
+    void downAndUpAgain() {
+        test::CBrowserFixture fixture;
+        fixture.MakeFolder(QStringLiteral("Documents/Quilts/Spring"));
+        CEmbFileListCtrl list(fixture.sources);
+
+        // At the root, Up and Backspace stay.
+        list.GoUp();
+        Press(list, Qt::Key_Backspace);
+        QCOMPARE(list.sourceKind, int(KindPcRoot));
+
+        list.OpenRow(RowOf(list, QStringLiteral("Documents")));
+        list.OpenRow(RowOf(list, QStringLiteral("Quilts")));
+        list.setCurrentIndex(list.model()->index(RowOf(list, QStringLiteral("Spring")), 0));
+        Press(list, Qt::Key_Return);
+        QCOMPARE(list.currentPath, fixture.Path("Documents/Quilts/Spring"));
+        QCOMPARE(list.depth, 2);
+        QCOMPARE(list.TitleLine(), QStringLiteral("( Documents ) Quilts/Spring"));
+
+        Press(list, Qt::Key_Backspace);
+        QCOMPARE(list.currentPath, fixture.Path("Documents/Quilts"));
+        QCOMPARE(list.depth, 1);
+        list.GoUp();
+        QCOMPARE(list.currentPath, fixture.Path("Documents"));
+        // Up at depth 0 goes back to the root.
+        list.GoUp();
+        QCOMPARE(list.sourceKind, int(KindPcRoot));
+        QCOMPARE(list.Rows().rowCount(), 3);
+    }
+
+    void volumeRootJoinsWithoutASecondSeparator() {
+        test::CBrowserFixture fixture;
+        const tagVolume stick =
+            fixture.AddVolume(QStringLiteral("stick"), KindRemovableDrive, QStringLiteral("STICK"));
+        fixture.MakeFolder(QStringLiteral("stick/Borders"));
+        CEmbFileListCtrl list(fixture.sources);
+        list.OpenRow(RowOf(list, QStringLiteral("STICK")));
+        QCOMPARE(list.currentPath, stick.rootPath);
+        list.OpenRow(RowOf(list, QStringLiteral("Borders")));
+        QCOMPARE(list.currentPath, stick.rootPath + QStringLiteral("Borders"));
+        QCOMPARE(list.TitleLine(), QStringLiteral("( STICK ) Borders"));
+    }
+
+    void designFolderAsksForAFolder() {
+        test::CBrowserFixture fixture;
+        const QString chosen = fixture.MakeFolder(QStringLiteral("Designs"));
+        fixture.WriteDesign(QStringLiteral("Designs/star.qst"), 100, 100);
+        CEmbFileListCtrl list(fixture.sources);
+        QStringList titles;
+        QString answer;
+        list.SetFolderChooser([&](const QString& title, const QString&) {
+            titles << title;
+            return answer;
+        });
+
+        list.OpenRow(RowOf(list, QStringLiteral("Design Folder")));
+        QCOMPARE(titles, QStringList({"Please select folder of Design Folder."}));
+        QCOMPARE(list.Rows().rowCount(), 0);
+        QCOMPARE(list.TitleLine(), QStringLiteral("( Design Folder ) "));
+
+        list.GoUp();
+        answer = chosen;
+        list.OpenRow(RowOf(list, QStringLiteral("Design Folder")));
+        QCOMPARE(list.designFolder, chosen);
+        QCOMPARE(Texts(list), QStringList({"star.qst"}));
+        // Once known, the folder is listed without asking.
+        list.GoUp();
+        list.OpenRow(RowOf(list, QStringLiteral("Design Folder")));
+        QCOMPARE(titles.size(), 2);
+    }
+
+    void cellsInViewAreMadeBetweenEvents() {
+        test::CBrowserFixture fixture;
+        fixture.WriteDesign(QStringLiteral("Desktop/good.qst"), 300, 200);
+        fixture.WriteBytes(QStringLiteral("Desktop/broken.qst"), QByteArray(200, '\x7f'));
+        CEmbFileListCtrl list(fixture.sources);
+        list.resize(700, 400);
+        list.show();
+        list.OpenRow(RowOf(list, QStringLiteral("Desktop")));
+        // Nothing is drawn while the folder is being listed.
+        QVERIFY(!list.Thumbnails().IsIdle());
+        QTRY_VERIFY(list.Thumbnails().IsIdle());
+
+        const QImage broken = list.grab(list.visualRect(list.model()->index(0, 0))).toImage();
+        const QImage unreadable = MakeUnreadableCell(true);
+        QCOMPARE(broken.pixelColor(40, 40), unreadable.pixelColor(45, 40));
+        // The readable design shows its information lines beside its picture.
+        QVERIFY(list.IsCellMade(1));
+        const QImage good = list.grab(list.visualRect(list.model()->index(1, 0))).toImage();
+        QVERIFY(HasDarkPixel(good.copy(128, 10, 128, 45)));
+        QVERIFY(!HasDarkPixel(broken.copy(128, 10, 128, 45)));
+    }
+
+    void chosenFileIsHandedOnWhole() {
+        test::CBrowserFixture fixture;
+        const QString design = fixture.WriteDesign(QStringLiteral("Desktop/star.qst"), 100, 50);
+        fixture.WriteBytes(QStringLiteral("Desktop/empty.qst"), {});
+        CEmbFileListCtrl list(fixture.sources);
+        QSignalSpy chosen(&list, &CEmbFileListCtrl::designChosen);
+        list.OpenRow(RowOf(list, QStringLiteral("Desktop")));
+
+        list.OpenRow(RowOf(list, QStringLiteral("empty.qst")));
+        QCOMPARE(chosen.count(), 0);
+
+        list.setCurrentIndex(list.model()->index(RowOf(list, QStringLiteral("star.qst")), 0));
+        Press(list, Qt::Key_Space);
+        QCOMPARE(chosen.count(), 1);
+        QFile file(design);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(list.ChosenLength(), std::uint32_t(bytes.size()));
+        QVERIFY(std::equal(bytes.begin(), bytes.end(), list.ChosenData().begin(),
+                           [](char a, std::uint8_t b) { return std::uint8_t(a) == b; }));
+        QCOMPARE(list.ChosenPath(), design);
+    }
+};
+
+int RunFileListTests(int argc, char** argv) {
+    TestFileList test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace tessel
+
+#include "file_list_test.moc"
