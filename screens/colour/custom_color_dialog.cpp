@@ -25,6 +25,14 @@ namespace {
 
 QString TableText(int id) { return QString::fromUtf8(LoadString(id).value_or("")); }
 
+// The colour dialog serves as the palette picker inside this dialog; Escape or Enter in it must
+// not close it and leave a hole where the picker was.
+class CEmbeddedColorPicker : public QColorDialog {
+public:
+    using QColorDialog::QColorDialog;
+    void done(int) override {}
+};
+
 bool AskBeforeDeleting(QWidget* parent) {
     return QMessageBox::question(parent, TableText(10504), TableText(10532),
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
@@ -36,7 +44,7 @@ CCustomColorDialog::CCustomColorDialog(std::filesystem::path file, QWidget* pare
     : CColorListDialog(parent),
       colors(std::move(file)),
       nameEdit(new QLineEdit(this)),
-      palette(new QColorDialog(this)),
+      palette(new CEmbeddedColorPicker(this)),
       addButton(new QPushButton(QStringLiteral("Add"), this)),
       modifyButton(new QPushButton(QStringLiteral("Modify"), this)),
       deleteButton(new QToolButton(this)),

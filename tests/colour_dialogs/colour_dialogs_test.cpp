@@ -223,6 +223,14 @@ private slots:
         QCOMPARE(green->text(), QString("0"));
         QCOMPARE(green->selectedText(), QString("0"));
         QCOMPARE(GreenOf(dialog.CurrentColor()), 0);
+
+        auto* picker = dialog.findChild<QColorDialog*>();
+        QVERIFY(picker);
+        picker->setCurrentColor(QColor(1, 2, 3));
+        QCOMPARE(dialog.ComponentEdit(CCustomColorDialog::kBlue)->text(), QString("3"));
+        QCOMPARE(dialog.CurrentColor(), MakeColorRef(1, 2, 3));
+        QTest::keyClick(picker, Qt::Key_Escape);
+        QVERIFY(picker->isVisibleTo(&dialog));
     }
 
     void namesAreCutAt30AndStoredTrimmed() {

@@ -1,6 +1,8 @@
 // The design list: row texts, pictures, selection both ways, reordering by dragging and Delete.
 #include "screens/design_list/design_list_ctrl.h"
 
+#include "tests/lettering/lettering_element.h"
+#include "tests/lettering/test_font.h"
 #include "tests/support/design_builder.h"
 
 #include <QSignalSpy>
@@ -104,6 +106,22 @@ private slots:
         QVERIFY(list->Row(4)->thumbnail != list->Row(3)->thumbnail);
         QCOMPARE(list->Row(0)->thumbnail.pixelColor(0, 0), QColor(255, 255, 255));
         QCOMPARE(list->Row(5)->thumbnail.pixelColor(0, 0), QColor(180, 180, 180));
+    }
+
+    void aLetteringOnAnArcShowsStraight() {
+        namespace font = tessel::test::font;
+        std::vector<std::unique_ptr<CEmbNode>> designs;
+        designs.push_back(tessel::test::MakeGenerated({font::L(), font::I(), font::L()}));
+        auto bent = tessel::test::MakeGenerated({font::L(), font::I(), font::L()});
+        bent->SetLayoutParams(5, 0);
+        QVERIFY(bent->IsArcLayout());
+        designs.push_back(std::move(bent));
+        Show(std::move(designs));
+        QImage blank = list->Row(0)->thumbnail;
+        blank.fill(Qt::white);
+        QVERIFY(list->Row(0)->thumbnail != blank);
+        QCOMPARE(list->Row(1)->thumbnail, list->Row(0)->thumbnail);
+        QVERIFY(elements[1]->IsArcLayout());
     }
 
     void selectionIsMirroredBothWays() {
