@@ -2,14 +2,14 @@
 // handles at its four corners.
 #pragma once
 
-#include "screens/editing/rect_tracker.h"
+#include "screens/rect_tracker.h"
 
 namespace tessel {
 
 class CEditTracker : public CRectTracker {
 public:
-    int GetHandleMask() const override { return 0x0f; }
-    // In client pixels, with the pen the painter holds for the outline.
+    // In client pixels, with the pen the painter holds for the outline; in place of the plain
+    // tracker's black outline and square handles.
     void Draw(QPainter& dc) const;
 };
 

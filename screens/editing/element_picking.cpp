@@ -1,5 +1,7 @@
 #include "screens/editing/element_picking.h"
 
+#include "screens/rect_tracker.h"
+
 namespace tessel {
 namespace {
 
@@ -77,27 +79,27 @@ bool HitCurrentElement(CEmbCtrl& ctrl, int x, int y) {
 }
 
 int HitHandle(CEmbCtrl& ctrl, const RECT& frame, bool testOnly, int x, int y) {
-    if (!ctrl.currentElement) return kHandleNone;
+    if (!ctrl.currentElement) return CRectTracker::kNoHit;
     // 24-pixel squares reaching 8 pixels outside each corner and 16 inside it.
     constexpr int kSize = 24, kOut = 8, kIn = 16;
     const int L = frame.left, T = frame.top, R = frame.right, B = frame.bottom;
-    int code = kHandleNone;
+    int code = CRectTracker::kNoHit;
     if (InSquare(x, y, L - kOut, T - kOut, kSize))
-        code = kHandleTopLeft;
+        code = CRectTracker::kTopLeft;
     else if (InSquare(x, y, R - kIn, T - kOut, kSize))
-        code = kHandleTopRight;
+        code = CRectTracker::kTopRight;
     else if (InSquare(x, y, R - kIn, B - kIn, kSize))
-        code = kHandleBottomRight;
+        code = CRectTracker::kBottomRight;
     else if (InSquare(x, y, L - kOut, B - kIn, kSize))
-        code = kHandleBottomLeft;
+        code = CRectTracker::kBottomLeft;
     else if (x >= L + 7 && x < R - 7 && y >= T + 7 && y < B - 7)
-        code = kHandleInside;
+        code = CRectTracker::kInside;
     if (testOnly) return code;
-    if (code < kHandleTop) {
-        if (code != kHandleNone) DeselectAllBut(ctrl, ctrl.currentElement);
+    if (code < CRectTracker::kTop) {
+        if (code != CRectTracker::kNoHit) DeselectAllBut(ctrl, ctrl.currentElement);
         return code;
     }
-    return kHandleNone;
+    return CRectTracker::kNoHit;
 }
 
 }  // namespace tessel

@@ -7,20 +7,6 @@
 
 namespace tessel {
 
-// Handle codes of a tracker rectangle.
-enum TrackerHandle : int {
-    kHandleNone = -1,
-    kHandleTopLeft = 0,
-    kHandleTopRight = 1,
-    kHandleBottomRight = 2,
-    kHandleBottomLeft = 3,
-    kHandleTop = 4,
-    kHandleRight = 5,
-    kHandleBottom = 6,
-    kHandleLeft = 7,
-    kHandleInside = 8,
-};
-
 // Points are in design coordinates unless said otherwise.
 // The topmost design under the point, except that a selected one wins wherever it lies.
 CEmbNode* ElementAt(const CEmbCtrl& ctrl, int x, int y);
@@ -33,9 +19,9 @@ void SelectInRect(CEmbCtrl& ctrl, const RECT& r);
 // True when the point lies on the current design; every other design is then deselected.
 bool HitCurrentElement(CEmbCtrl& ctrl, int x, int y);
 
-// The corner handle of the current design's frame (client pixels, y down) under (x, y); 8 inside
-// the frame and -1 elsewhere. Unless testOnly, a corner hit deselects every other design and any
-// other code becomes -1.
+// The corner handle (a CRectTracker code) of the current design's frame (client pixels, y down)
+// under (x, y); kInside inside the frame and kNoHit elsewhere. Unless testOnly, a corner hit
+// deselects every other design and any other code becomes kNoHit.
 int HitHandle(CEmbCtrl& ctrl, const RECT& frame, bool testOnly, int x, int y);
 
 }  // namespace tessel

@@ -2,7 +2,7 @@
 // between the smallest area the designs allow and the hoop.
 #pragma once
 
-#include "screens/editing/rect_tracker.h"
+#include "screens/rect_tracker.h"
 
 #include <functional>
 
@@ -10,17 +10,28 @@ namespace tessel {
 
 class CResizeTracker : public CRectTracker {
 public:
+    static constexpr int kHandleSize = 8;
+
+    CResizeTracker() { handleSize = kHandleSize; }
+
+    // Starts dragging a handle from start (client pixels).
+    void StartTracking(int handle, QPoint start);
+
     // Told every rectangle the drag shows, for the live size readout.
     std::function<void(const RECT&)> onTracking;
 
-    // Client pixels.
+    // Client pixels: the smallest and the largest rectangle, and the fixed centre.
     RECT innerRect;
     RECT outerRect;
     POINT center;
 
 protected:
-    void AdjustRect(int handle, RECT* r) override;
-    void OnTrackRect(const RECT& r) override;
+    void DrawTrackerRect(const RECT& tracked) override;
+
+private:
+    void AdjustRect(int handle, RECT* r) const;
+
+    int trackedHandle = kNoHit;
 };
 
 }  // namespace tessel

@@ -1,0 +1,155 @@
+#include "screens/editing/emb_edit_view.h"
+
+#include "document/document_host.h"
+#include "document/hoop_table.h"
+#include "document/tessel_tool_doc.h"
+
+#include <QGestureEvent>
+#include <QHideEvent>
+#include <QShowEvent>
+
+namespace tessel {
+namespace {
+
+constexpr COLORREF kLightDesignBack = MakeColorRef(180, 180, 180);
+constexpr COLORREF kWhite = MakeColorRef(255, 255, 255);
+
+}  // namespace
+
+CEmbEditView::CEmbEditView(CTesselToolRDoc* document, CDocumentHost& host, CUserPrompt& prompt,
+                           tagEditScreenServices services, QWidget* parent)
+    : CEmbView(parent),
+      document(document),
+      host(host),
+      prompt(prompt),
+      services(std::move(services)) {
+    zoomPercent = 70;
+    margins = {40, 40, 40, 40};
+    hoopBackColor = MakeColorRef(200, 200, 200);
+    centerInWindow = 1;
+    records.document = document;
+    records.limit = CRecordList::kEditingScreenLimit;
+    areaTracker.window = viewport();
+    areaTracker.onTracking = [this](const RECT& r) {
+        if (!this->document) return;
+        const tagAreaSize size = TrackingReadout(DeviceToLogicalRect(r), {hoopWidth, hoopHeight});
+        this->document->UpdateStatusReadout(size.width, size.height);
+    };
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    viewport()->setMouseTracking(true);
+    viewport()->grabGesture(Qt::PinchGesture);
+    setFocusPolicy(Qt::StrongFocus);
+    ReadHoop();
+}
+
+CEmbEditView::~CEmbEditView() = default;
+
+int CEmbEditView::ElementCount() const { return document ? int(document->patterns.size()) : 0; }
+
+void CEmbEditView::ReadHoop() {
+    const HoopEntry& hoop = HoopTable(document ? document->hoopIndex : kHoopT13);
+    const RECT hoopExtents{hoop.left, hoop.top, hoop.right, hoop.bottom};
+    if (hoopExtents == hoopRect) return;
+    hoopRect = hoopExtents;
+    hoopWidth = hoop.left + hoop.right;
+    hoopHeight = hoop.top + hoop.bottom;
+    if (scrollSizesKnown) UpdateScrollSizes();
+    backgroundDirty = 1;
+}
+
+void CEmbEditView::OnInitialUpdate() {
+    scrollSizesKnown = true;
+    CEmbView::OnInitialUpdate();
+}
+
+void CEmbEditView::OnUpdate(int hint) {
+    sewingOrderMode = 0;
+    if (hint != kHintPatternsChanged && !refreshOnAnyHint) return;
+    ReadHoop();
+    if (document && userBackColor == 0) {
+        const COLORREF automatic =
+            document->embCtrl.AnyAllLightColors() ? kLightDesignBack : kWhite;
+        if (automatic != areaBackColor) {
+            areaBackColor = automatic;
+            backgroundDirty = 1;
+        }
+    }
+    if (backgroundDirty) RedrawBackground();
+    viewport()->update();
+}
+
+void CEmbEditView::OnScreenShown() {
+    if (!document) return;
+    areaRect = {};
+    if (document->currentX.valid && document->currentY.valid) {
+        document->ComputeEditArea();
+        const EditingArea& area = document->editingArea;
+        areaRect = {area.left, area.top, area.right, area.bottom};
+    }
+    backgroundDirty = 1;
+    areaResizable = document->Mode() == EditDesigns && document->editingSizeLocked == 0;
+    if (areaResizable && document->freshStart) {
+        // A fresh start edits on the whole hoop.
+        const HoopEntry& hoop = HoopTable(document->hoopIndex);
+        areaRect = {hoop.left, hoop.top, hoop.right, hoop.bottom};
+        document->SetSingleEditingSize(areaRect.left, areaRect.top, areaRect.right,
+                                       areaRect.bottom);
+    }
+    host.UpdateAllViews(kHintPatternsChanged);
+    // Undo never goes back before the moment the screen was shown.
+    records.Clear();
+    records.AddRecord(kRecordShown);
+}
+
+void CEmbEditView::RefreshRibbonBoxes() {
+    if (!services.setBoxValue) return;
+    std::optional<int> scale, angle;
+    if (document && document->embCtrl.CountSelected() == 1) {
+        for (const auto& e : document->patterns) {
+            if (!e->selected) continue;
+            scale = e->scale;
+            angle = e->angle;
+        }
+    }
+    services.setBoxValue(ID_EDIT_RESIZE, scale);
+    services.setBoxValue(ID_EDIT_ROTATE, angle);
+}
+
+void CEmbEditView::SelectElements(const std::vector<int>& indices) {
+    if (!document) return;
+    document->embCtrl.ClearSelection();
+    for (const int i : indices) {
+        if (i >= 0 && i < ElementCount()) document->patterns[std::size_t(i)]->selected = 1;
+    }
+    viewport()->update();
+    RefreshRibbonBoxes();
+}
+
+void CEmbEditView::MoveSelectionBefore(int index) {
+    if (!document || !document->embCtrl.MoveSelectionBefore(index)) return;
+    document->SetModifiedFlag();
+    viewport()->update();
+    records.AddRecord(kRecordSewingOrder);
+}
+
+void CEmbEditView::showEvent(QShowEvent* event) {
+    CEmbView::showEvent(event);
+    if (services.restoreDesignList) services.restoreDesignList();
+    RefreshRibbonBoxes();
+}
+
+void CEmbEditView::hideEvent(QHideEvent* event) {
+    sewingOrderMode = 0;
+    CEmbView::hideEvent(event);
+}
+
+bool CEmbEditView::event(QEvent* e) {
+    if (e->type() == QEvent::Gesture) {
+        OnGesture(static_cast<QGestureEvent*>(e));
+        return true;
+    }
+    return CEmbView::event(e);
+}
+
+}  // namespace tessel

@@ -1,0 +1,83 @@
+// An editing screen on a document of its own, over scripted dialogs and a host that passes the
+// document's updates back to the screen, in a window of fixed size.
+#pragma once
+
+#include "document/memory_settings_store.h"
+#include "document/settings.h"
+#include "document/tessel_tool_doc.h"
+#include "files/emb_tessel_file.h"
+#include "screens/editing/emb_edit_view.h"
+#include "tests/document/scripted_prompt.h"
+#include "tests/document_edit/fixtures.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+
+#include <QCoreApplication>
+#include <QPoint>
+#include <QString>
+
+namespace tessel::test {
+
+class ForwardingHost : public testing::RecordingHost {
+public:
+    void UpdateAllViews(int hint) override {
+        RecordingHost::UpdateAllViews(hint);
+        if (view) view->OnUpdate(hint);
+    }
+    CEmbEditView* view = nullptr;
+};
+
+struct EditScreen {
+    explicit EditScreen(LayoutMode mode = EditDesigns) {
+        settings.CreateKey(SettingsHive::kCurrentUser, kSettingsKey, nullptr);
+        settings.WriteDword(SettingsHive::kCurrentUser, kProductKey, kMachineTypeValue, 3);
+        host.mode = mode;
+        doc = std::make_unique<CTesselToolRDoc>(settings, prompt, host);
+        tagEditScreenServices services;
+        services.boxValue = [this](int id) { return boxes[id]; };
+        services.setBoxValue = [this](int id, std::optional<int> value) { boxes[id] = value; };
+        view = std::make_unique<CEmbEditView>(doc.get(), host, prompt, services);
+        host.view = view.get();
+        view->resize(900, 800);
+    }
+
+    // Shows the screen on an editing area of the given reaches from the hoop centre.
+    void Show(EditingArea area) {
+        doc->freshStart = 0;
+        doc->SetSingleEditingSize(area.left, area.top, area.right, area.bottom);
+        view->show();
+        view->OnScreenShown();
+        QCoreApplication::processEvents();
+    }
+
+    CEmbNode& Add(std::unique_ptr<CEmbNode> element, bool selected = false) {
+        CEmbNode& added = *element;
+        element->selected = selected;
+        doc->embCtrl.AddElement(std::move(element));
+        return added;
+    }
+
+    // A design point in client pixels.
+    QPoint At(int x, int y) const {
+        const RECT r = view->LogicalToDeviceRect({x, y, x, y});
+        return {r.left, r.top};
+    }
+    QWidget* Window() const { return view->viewport(); }
+
+    CMemorySettingsStore settings;
+    testing::ScriptedPrompt prompt;
+    ForwardingHost host;
+    std::unique_ptr<CTesselToolRDoc> doc;
+    std::map<int, std::optional<int>> boxes;
+    std::unique_ptr<CEmbEditView> view;
+};
+
+// Writes a plain design file of the design as it stands.
+inline bool WriteDesign(const QString& path, const CEmbData& design) {
+    CEmbTesselFile writer;
+    return writer.WriteFile(path.toStdString(), &design, nullptr, nullptr, false);
+}
+
+}  // namespace tessel::test

@@ -1,0 +1,380 @@
+// The editing screen driven through its commands, keys, mouse and dropped files, checked in the
+// document, its undo history and the picture.
+#include "tests/editing/edit_screen_fixture.h"
+
+#include "files/emb_file.h"
+
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+namespace tessel::test {
+
+class EditScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void rotateBoxKeepsAnglesInATurn_data() {
+        QTest::addColumn<int>("typed");
+        QTest::addColumn<int>("angle");
+        QTest::newRow("negative") << -30 << 330;
+        QTest::newRow("beyond two turns") << 725 << 5;
+        QTest::newRow("full turn") << 360 << 0;
+    }
+    void rotateBoxKeepsAnglesInATurn() {
+        QFETCH(int, typed);
+        QFETCH(int, angle);
+        EditScreen s;
+        s.Add(MakeSquareAt(0, 0, 100), true);
+        s.Show({900, 900, 900, 900});
+        s.boxes[ID_EDIT_ROTATE] = typed;
+        QVERIFY(s.view->OnCommand(ID_EDIT_ROTATE));
+        QCOMPARE(s.doc->patterns[0]->angle, angle);
+        QCOMPARE(s.boxes[ID_EDIT_ROTATE], std::optional<int>(angle));
+    }
+
+    void rotationsInARowUndoInOneStep() {
+        EditScreen s;
+        s.Add(MakeSquareAt(0, 0, 100), true);
+        s.Show({900, 900, 900, 900});
+        for (const int typed : {10, 20, 30}) {
+            s.boxes[ID_EDIT_ROTATE] = typed;
+            s.view->OnCommand(ID_EDIT_ROTATE);
+        }
+        QCOMPARE(s.view->records.records.size(), std::size_t(2));
+        s.view->OnCommand(ID_EDIT_UNDO);
+        QCOMPARE(s.doc->patterns[0]->angle, 0);
+        QVERIFY(!s.view->OnUpdateCommand(ID_EDIT_UNDO)->enabled);
+    }
+
+    void resizeBoxKeepsTheScaleRange_data() {
+        QTest::addColumn<int>("typed");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("below") << 85 << 90;
+        QTest::newRow("above") << 130 << 110;
+    }
+    void resizeBoxKeepsTheScaleRange() {
+        QFETCH(int, typed);
+        QFETCH(int, scale);
+        EditScreen s;
+        s.Add(MakeSquareAt(0, 0, 100), true);
+        s.Show({900, 900, 900, 900});
+        s.boxes[ID_EDIT_RESIZE] = typed;
+        s.view->OnCommand(ID_EDIT_RESIZE);
+        QCOMPARE(s.doc->patterns[0]->scale, scale);
+        QCOMPARE(s.boxes[ID_EDIT_RESIZE], std::optional<int>(scale));
+    }
+
+    // A long design near the area's edge cannot turn upright: both selected designs stay as
+    // they were and the box shows the old angle again.
+    void rotationPastTheEdgeIsTakenBackWhole() {
+        EditScreen s;
+        s.Add(MakeRectAt(0, 300, 400, 50), true);
+        s.Add(MakeRectAt(0, -300, 100, 50), true);
+        s.Show({500, 500, 500, 500});
+        s.boxes[ID_EDIT_ROTATE] = 90;
+        s.view->OnCommand(ID_EDIT_ROTATE);
+        QCOMPARE(s.doc->patterns[0]->angle, 0);
+        QCOMPARE(s.doc->patterns[1]->angle, 0);
+        QCOMPARE(s.view->records.records.size(), std::size_t(1));
+        // Two designs selected: the boxes hold no value.
+        QCOMPARE(s.boxes[ID_EDIT_ROTATE], std::optional<int>());
+    }
+
+    void cornerRefusesCopiesBeyondThePatternLimit() {
+        EditScreen s;
+        for (int i = 0; i < 34; ++i) s.Add(MakeSquareAt(200, 200, 20), true);
+        s.Show({900, 900, 900, 900});
+        s.view->OnCommand(ID_ARRANGE_CORNER);
+        QCOMPARE(s.doc->patterns.size(), std::size_t(34));
+        QCOMPARE(s.prompt.shown.size(), std::size_t(1));
+        QCOMPARE(s.prompt.shown[0].textId, 10511);
+        QCOMPARE(s.prompt.shown[0].captionId, 10501);
+        QVERIFY(!s.doc->IsModified());
+    }
+
+    void copyPasteAndMirrorTakeOneStepEach() {
+        EditScreen s;
+        s.Add(MakeSquareAt(300, 200, 50), true);
+        s.Show({900, 900, 900, 900});
+        s.view->OnCommand(ID_EDIT_COPYPASTE);
+        s.view->OnCommand(ID_MIRROR_VERTICAL);
+        s.view->OnCommand(ID_ARRANGE_CENTER);
+        QCOMPARE(s.doc->patterns.size(), std::size_t(2));
+        QCOMPARE(s.doc->patterns[1]->mirrorV, 1);
+        QCOMPARE(s.doc->patterns[1]->GetPositionPoint(), (POINT{0, 0}));
+        std::vector<int> kinds;
+        for (const auto& r : s.view->records.records) kinds.push_back(r->kind);
+        QCOMPARE(kinds, (std::vector<int>{0, 106, 104, 115}));
+        s.view->OnCommand(ID_EDIT_UNDO);
+        s.view->OnCommand(ID_EDIT_UNDO);
+        QCOMPARE(s.doc->patterns.size(), std::size_t(2));
+        QCOMPARE(s.doc->patterns[1]->mirrorV, 0);
+        QCOMPARE(s.doc->patterns[1]->GetPositionPoint(), (POINT{300, 200}));
+    }
+
+    void refusedDesignsAddNothing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("half");
+        QTest::addColumn<int>("message");
+        // Every design-with-picture file this system writes is one of its stippling designs.
+        QTest::newRow("stippling design") << "stipple.qsi" << 100 << 10525;
+        QTest::newRow("larger than the area") << "large.qst" << 600 << 10534;
+    }
+    void refusedDesignsAddNothing() {
+        QFETCH(QString, name);
+        QFETCH(int, half);
+        QFETCH(int, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QVERIFY(WriteDesign(path, *MakeSquareAt(0, 0, half)));
+        EditScreen s;
+        s.Show({500, 500, 500, 500});
+        QVERIFY(!s.view->InsertChosenDesign(path.toStdString(), 0, 1));
+        QVERIFY(s.doc->patterns.empty());
+        QCOMPARE(s.prompt.shown.size(), std::size_t(1));
+        QCOMPARE(s.prompt.shown[0].textId, message);
+        QCOMPARE(s.view->records.records.size(), std::size_t(1));
+    }
+
+    void droppedFilesSkipTheUnreadableAndTakeOneStep() {
+        QTemporaryDir dir;
+        const QString first = dir.filePath("first.qst"), broken = dir.filePath("broken.qst"),
+                      second = dir.filePath("second.QST");
+        QVERIFY(WriteDesign(first, *MakeSquareAt(0, 0, 100)));
+        QVERIFY(WriteDesign(second, *MakeSquareAt(0, 0, 50)));
+        QFile junk(broken);
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("not a design at all");
+        junk.close();
+
+        EditScreen s;
+        s.Show({900, 900, 900, 900});
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(broken),
+                      QUrl::fromLocalFile(second), QUrl("https://example.invalid/x.qst")});
+        // As a file manager's drag arrives: it enters the window, then drops there.
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(s.Window(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(s.Window(), &drop);
+
+        QCOMPARE(s.doc->patterns.size(), std::size_t(2));
+        QCOMPARE(s.doc->embCtrl.CountSelected(), 1);
+        QVERIFY(s.doc->patterns[1]->selected);
+        QCOMPARE(s.view->records.records.size(), std::size_t(2));
+        QCOMPARE(s.view->records.records[1]->kind, 101);
+        QVERIFY(s.doc->IsModified());
+        QVERIFY(s.prompt.shown.empty());
+    }
+
+    // Designs all in light threads would vanish on white: hoop and area turn grey.
+    void lightDesignsGreyTheHoopAndTheArea() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("white.qst");
+        auto white = MakeSquareAt(0, 0, 100);
+        white->layers[0].standardIndex = 2;
+        QVERIFY(WriteDesign(path, *white));
+        EditScreen s;
+        s.Show({700, 700, 700, 700});
+        const QPoint areaPoint = s.At(650, 650), hoopPoint = s.At(850, 850);
+        QCOMPARE(s.view->grab().toImage().pixelColor(areaPoint), QColor(255, 255, 255));
+        QCOMPARE(s.view->grab().toImage().pixelColor(hoopPoint), QColor(200, 200, 200));
+
+        QVERIFY(s.view->InsertChosenDesign(path.toStdString(), 0, 1));
+        s.host.UpdateAllViews(CEmbEditView::kHintPatternsChanged);
+        const QImage picture = s.view->grab().toImage();
+        QCOMPARE(picture.pixelColor(areaPoint), QColor(180, 180, 180));
+        QCOMPARE(picture.pixelColor(hoopPoint), QColor(180, 180, 180));
+    }
+
+    void heldArrowKeyMovesAndUndoesInOneStep() {
+        EditScreen s;
+        s.Add(MakeSquareAt(0, 0, 100), true);
+        s.Show({900, 900, 900, 900});
+        for (int i = 0; i < 20; ++i) QTest::keyPress(s.view.get(), Qt::Key_Right);
+        QTest::keyRelease(s.view.get(), Qt::Key_Right);
+        QCOMPARE(s.doc->patterns[0]->GetPositionPoint(), (POINT{20, 0}));
+        QCOMPARE(s.view->records.records.size(), std::size_t(2));
+        s.view->OnCommand(ID_EDIT_UNDO);
+        QCOMPARE(s.doc->patterns[0]->GetPositionPoint(), (POINT{0, 0}));
+    }
+
+    void aClickOnAnOverlapPicksTheSelectedDesign() {
+        EditScreen s;
+        CEmbNode& lower = s.Add(MakeSquareAt(0, 0, 200), true);
+        s.Add(MakeSquareAt(150, 0, 200));
+        s.Show({900, 900, 900, 900});
+        QTest::mouseClick(s.Window(), Qt::LeftButton, {}, s.At(100, 0));
+        QCOMPARE(s.doc->embCtrl.currentElement, &lower);
+        QCOMPARE(s.doc->embCtrl.CountSelected(), 1);
+        // On the upper design alone the click takes it.
+        QTest::mouseClick(s.Window(), Qt::LeftButton, {}, s.At(300, 0));
+        QCOMPARE(s.doc->embCtrl.currentElement, s.doc->patterns[1].get());
+        QVERIFY(!lower.selected);
+    }
+
+    void ctrlClickOnTheCurrentDesignDeselectsIt() {
+        EditScreen s;
+        CEmbNode& left = s.Add(MakeSquareAt(-300, 0, 100));
+        CEmbNode& right = s.Add(MakeSquareAt(300, 0, 100));
+        s.Show({900, 900, 900, 900});
+        QTest::mouseClick(s.Window(), Qt::LeftButton, {}, s.At(-300, 0));
+        QTest::mouseClick(s.Window(), Qt::LeftButton, Qt::ControlModifier, s.At(300, 0));
+        QCOMPARE(s.doc->embCtrl.CountSelected(), 2);
+        QCOMPARE(s.doc->embCtrl.currentElement, &right);
+        QTest::mousePress(s.Window(), Qt::LeftButton, Qt::ControlModifier, s.At(300, 0));
+        QVERIFY(!right.selected);
+        QVERIFY(left.selected);
+        QCOMPARE(s.doc->embCtrl.currentElement, nullptr);
+        // The others stay selected, so the press moves them.
+        QCOMPARE(s.view->dragMode, std::int32_t(CEmbEditView::kDragMove));
+        QTest::mouseRelease(s.Window(), Qt::LeftButton, Qt::ControlModifier, s.At(300, 0));
+    }
+
+    void aBandSelectsWhatItTouchesAndAZeroBandNothing() {
+        EditScreen s;
+        s.Add(MakeSquareAt(-300, 0, 100));
+        s.Add(MakeSquareAt(300, 0, 100));
+        s.Show({900, 900, 900, 900});
+        QTest::mouseClick(s.Window(), Qt::LeftButton, {}, s.At(0, 500));
+        QVERIFY(!s.doc->embCtrl.HasSelection());
+        QTest::mousePress(s.Window(), Qt::LeftButton, {}, s.At(-500, 500));
+        QTest::mouseMove(s.Window(), s.At(-250, -50));
+        QTest::mouseRelease(s.Window(), Qt::LeftButton, {}, s.At(-250, -50));
+        QVERIFY(s.doc->patterns[0]->selected);
+        QVERIFY(!s.doc->patterns[1]->selected);
+        QCOMPARE(s.view->bandRect, RECT{});
+    }
+
+    // The designs follow the pointer but wait at the area's edge, and the drag is one step.
+    void draggingStopsAtTheAreaEdge() {
+        EditScreen s;
+        s.Add(MakeSquareAt(0, 0, 100));
+        s.Show({500, 500, 500, 500});
+        QTest::mousePress(s.Window(), Qt::LeftButton, {}, s.At(0, 0));
+        QTest::mouseMove(s.Window(), s.At(200, 0));
+        QTest::mouseMove(s.Window(), s.At(800, 0));
+        QTest::mouseRelease(s.Window(), Qt::LeftButton, {}, s.At(800, 0));
+        const RECT r = s.doc->patterns[0]->GetRect();
+        QCOMPARE(r.right, 500);
+        QCOMPARE(s.view->records.records.size(), std::size_t(2));
+        QCOMPARE(s.view->records.records[1]->kind, 102);
+        QVERIFY(s.doc->IsModified());
+    }
+
+    void cornerHandleScaleStopsAt110() {
+        EditScreen s;
+        CEmbNode& design = s.Add(MakeSquareAt(0, 0, 200));
+        s.Show({900, 900, 900, 900});
+        QTest::mouseClick(s.Window(), Qt::LeftButton, {}, s.At(0, 0));
+        const RECT frame = s.view->LogicalToDeviceRect({-210, 210, 210, -210});
+        const QPoint corner(frame.right, frame.bottom);
+        QTest::mousePress(s.Window(), Qt::LeftButton, {}, corner);
+        QCOMPARE(s.view->dragMode, std::int32_t(CEmbEditView::kDragScale));
+        QTest::mouseMove(s.Window(), corner * 12 / 10 + s.At(0, 0) * -2 / 10);
+        QCOMPARE(design.scale, 110);
+        QTest::mouseMove(s.Window(), corner * 13 / 10 + s.At(0, 0) * -3 / 10);
+        QCOMPARE(design.scale, 110);
+        QCOMPARE(s.Window()->cursor().shape(), Qt::ForbiddenCursor);
+        QTest::mouseRelease(s.Window(), Qt::LeftButton, {}, corner);
+        QCOMPARE(s.view->records.records.back()->kind, 105);
+    }
+
+    // Clockwise on the screen raises the angle; a right-button turn takes no undo step.
+    void aRightButtonQuarterTurnFrom350() {
+        EditScreen s;
+        CEmbNode& design = s.Add(MakeSquareAt(0, 0, 200));
+        design.SetAngle(350);
+        design.UpdateBounds();
+        s.Show({900, 900, 900, 900});
+        QTest::mouseClick(s.Window(), Qt::LeftButton, {}, s.At(0, 0));
+        const QPoint centre = s.At(0, 0);
+        QTest::mousePress(s.Window(), Qt::RightButton, {}, centre + QPoint(40, 0));
+        QTest::mouseMove(s.Window(), centre + QPoint(30, 30));
+        QTest::mouseRelease(s.Window(), Qt::RightButton, {}, centre + QPoint(0, 40));
+        QCOMPARE(design.angle, 80);
+        QCOMPARE(s.view->records.records.size(), std::size_t(1));
+        QVERIFY(!s.doc->IsModified());
+    }
+
+    void pressingAnAreaHandleTakesASnapshot() {
+        EditScreen s;
+        s.Add(MakeSquareAt(0, 0, 100));
+        s.Show({700, 700, 700, 700});
+        QVERIFY(s.view->areaResizable);
+        const RECT area = s.view->areaTracker.rect;
+        const QPoint handle(area.right + 4, (area.top + area.bottom) / 2);
+        QTest::mouseClick(s.Window(), Qt::LeftButton, {}, handle);
+        QCOMPARE(s.view->records.records.back()->kind, 114);
+        QVERIFY(s.doc->IsModified());
+        QCOMPARE(s.view->areaRect, (RECT{700, 700, 700, 700}));
+        // Dragged outward the area grows on both sides, in whole millimetres.
+        QTest::mousePress(s.Window(), Qt::LeftButton, {}, handle);
+        QTest::mouseMove(s.Window(), handle + QPoint(40, 0));
+        QTest::mouseRelease(s.Window(), Qt::LeftButton, {}, handle + QPoint(40, 0));
+        const RECT grown = s.view->areaRect;
+        QVERIFY(grown.right > 700);
+        QCOMPARE(grown.left, grown.right);
+        QCOMPARE(grown.right % 10, 0);
+        QCOMPARE(s.doc->editingArea.right, grown.right);
+        QVERIFY(!s.host.panes.empty());
+    }
+
+    void theTwoFingerTurnEndsWithAnUndoStep() {
+        EditScreen s;
+        CEmbNode& design = s.Add(MakeSquareAt(0, 0, 200));
+        s.Show({900, 900, 900, 900});
+        QTest::mouseClick(s.Window(), Qt::LeftButton, {}, s.At(0, 0));
+        const QPoint centre = s.At(0, 0);
+        s.view->OnRotateGestureBegin({centre.x(), centre.y()});
+        s.view->OnRotateGestureUpdate(-0.5);
+        QCOMPARE(design.angle, 28);
+        s.view->OnRotateGestureEnd();
+        QCOMPARE(s.view->records.records.back()->kind, 103);
+        // Begun off the design, the gesture turns nothing but still ends with a step.
+        s.view->OnRotateGestureBegin({5, 5});
+        s.view->OnRotateGestureUpdate(-0.5);
+        s.view->OnRotateGestureEnd();
+        QCOMPARE(design.angle, 28);
+        QCOMPARE(s.view->records.records.size(), std::size_t(3));
+    }
+
+    void nextBuildsAndShowsTheSinglePattern() {
+        EditScreen s;
+        s.Add(MakeSquareAt(0, 0, 100));
+        s.Show({900, 900, 900, 900});
+        QVERIFY(s.view->OnUpdateCommand(ID_STEP_NEXT)->enabled);
+        s.view->OnCommand(ID_STEP_NEXT);
+        QCOMPARE(s.host.shownScreen, std::optional<ScreenIndex>(kSinglePatternScreen));
+        QVERIFY(s.doc->design.GetRecordCount() > 0);
+    }
+
+    void sewingOrderModeEndsWithOneDesign() {
+        EditScreen s;
+        s.Add(MakeSquareAt(-300, 0, 100));
+        s.Add(MakeSquareAt(300, 0, 100));
+        s.Show({900, 900, 900, 900});
+        s.view->OnCommand(ID_ARRANGE_SEWINGORDER);
+        QVERIFY(s.view->OnUpdateCommand(ID_ARRANGE_SEWINGORDER)->checked);
+        QVERIFY(!s.view->OnUpdateCommand(ID_EDIT_UNDO)->enabled);
+        CEmbNode* first = s.doc->patterns[0].get();
+        QTest::mouseClick(s.Window(), Qt::LeftButton, {}, s.At(-300, 0));
+        QCOMPARE(s.doc->patterns[1].get(), first);
+        QCOMPARE(s.view->records.records.back()->kind, 112);
+        s.doc->embCtrl.elements.pop_back();
+        QVERIFY(!s.view->OnUpdateCommand(ID_ARRANGE_SEWINGORDER)->enabled);
+    }
+};
+
+}  // namespace tessel::test
+
+QTEST_MAIN(tessel::test::EditScreenTest)
+#include "edit_screen_test.moc"
