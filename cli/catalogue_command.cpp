@@ -33,6 +33,8 @@ CCommand CatalogueCommand() {
         RunCatalogue,
         2,
         2,
+        {},
+        true,
     };
 }
 

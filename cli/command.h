@@ -25,6 +25,9 @@ struct CCommand {
     int maxArguments = 0;
     // Options that must be given.
     QStringList requiredOptions = {};
+    // Laying out text needs the fonts of a GUI application; the other commands start faster
+    // without one.
+    bool drawsText = false;
 };
 
 // Every command of the tool, in the order --help lists them.

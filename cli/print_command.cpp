@@ -89,6 +89,8 @@ CCommand PrintCommand() {
         RunPrint,
         2,
         2,
+        {},
+        true,
     };
 }
 

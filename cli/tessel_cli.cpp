@@ -2,10 +2,12 @@
 
 #include "cli/command.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTextStream>
 
 #include <cstdio>
+#include <memory>
 
 namespace tessel::cli {
 namespace {
@@ -72,10 +74,15 @@ int Fail(const QString& message) {
 }
 
 int RunTessel(int argc, char** argv) {
-    // Printed pages lay out text, which needs the fonts of a GUI application; the tool never
-    // opens a window, so it needs no display either.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    const CCommand* command = argc >= 2 ? FindCommand(QString::fromLocal8Bit(argv[1])) : nullptr;
+    std::unique_ptr<QCoreApplication> app;
+    if (command && command->drawsText) {
+        // The tool never opens a window, so it needs no display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("tessel"));
     QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 2) return UsageError(QStringLiteral("no command given"));
@@ -85,7 +92,6 @@ int RunTessel(int argc, char** argv) {
         QTextStream(stdout) << ToolHelp();
         return kSuccess;
     }
-    const CCommand* command = FindCommand(name);
     if (!command) return UsageError(QStringLiteral("unknown command '%1'").arg(name));
     arguments.removeAt(1);
     return RunCommand(*command, arguments);
