@@ -1,5 +1,6 @@
 // The "Colors" dialog, the "Custom Color" dialog and the background colour picker, on charts and
 // custom colour files written into a temporary folder.
+#include "screens/colour/color_change_command.h"
 #include "screens/colour/color_change_dialog.h"
 #include "screens/colour/color_layer_list_ctrl.h"
 #include "screens/colour/coloring_dialog.h"
@@ -7,7 +8,9 @@
 #include "screens/colour/thread_list_model.h"
 
 #include "colour/color_name.h"
+#include "document/controller/emb_ctrl.h"
 #include "document/custom_colors/custom_color_file.h"
+#include "tests/document/scripted_prompt.h"
 #include "tests/support/design_builder.h"
 
 #include <fstream>
@@ -137,6 +140,65 @@ private slots:
         QCOMPARE((QStringList{shown.lines.begin(), shown.lines.end()}), texts);
     }
 
+    void clicksAndArrowKeysInTheThreadListPreviewTheirThread() {
+        auto block = ThreeLayers();
+        CColorChangeDialog dialog(block.get(), Setup());
+        dialog.resize(700, 450);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // A light thread is shown on the darker grey.
+        QCOMPARE(dialog.LayerList()->Row(0)->thumbnail.pixelColor(0, 0), QColor(228, 228, 228));
+        QCOMPARE(dialog.LayerList()->Row(1)->thumbnail.pixelColor(0, 0), QColor(180, 180, 180));
+
+        QTreeView* threads = dialog.ThreadList();
+        const QRect first = threads->visualRect(dialog.Threads()->index(0, 2));
+        QTest::mouseClick(threads->viewport(), Qt::LeftButton, {}, first.center());
+        QCOMPARE(block->layers[0].chartColor.threadNumber, 225);
+        QTest::keyClick(threads, Qt::Key_Down);
+        QCOMPARE(block->layers[0].chartColor.threadNumber, 204);
+        QCOMPARE(threads->currentIndex().row(), 1);
+        QTest::keyClick(threads, Qt::Key_Up);
+        QTest::keyClick(threads, Qt::Key_Up);
+        QCOMPARE(block->layers[0].chartColor.threadNumber, 225);
+        QCOMPARE(threads->currentIndex().row(), 0);
+    }
+
+    void theColorsCommandNeedsExactlyOneSelectedDesign() {
+        CEmbCtrl ctrl;
+        ctrl.AddElement(ThreeLayers());
+        ctrl.AddElement(ThreeLayers());
+        tessel::testing::ScriptedPrompt prompt;
+        int redraws = 0;
+        const auto redraw = [&redraws] { ++redraws; };
+        QCOMPARE(RunColorChange(ctrl, Setup(), prompt, redraw, nullptr),
+                 ColorChangeResult::kNoSelection);
+        QVERIFY(prompt.shown.empty());
+
+        ctrl.elements[0]->selected = 1;
+        ctrl.elements[1]->selected = 1;
+        QCOMPARE(RunColorChange(ctrl, Setup(), prompt, redraw, nullptr),
+                 ColorChangeResult::kMultipleSelected);
+        QCOMPARE(prompt.shown.size(), std::size_t(1));
+        QCOMPARE(prompt.shown[0].textId, 10533);
+        QCOMPARE(prompt.shown[0].captionId, 10501);
+
+        ctrl.elements[0]->selected = 0;
+        const CEmbData& chosen = *ctrl.elements[1]->AsData();
+        for (const bool ok : {false, true}) {
+            QTimer::singleShot(0, [ok] {
+                auto* dialog = qobject_cast<CColorChangeDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                dialog->ApplyThreadRow(0);
+                ok ? dialog->accept() : dialog->reject();
+            });
+            QCOMPARE(RunColorChange(ctrl, Setup(), prompt, redraw, nullptr),
+                     ok ? ColorChangeResult::kAccepted : ColorChangeResult::kCancelled);
+            QCOMPARE(chosen.layers[0].chartColorFlag, ok ? 1 : 0);
+        }
+        QCOMPARE(redraws, 3);
+        QCOMPARE(ctrl.elements[0]->AsData()->layers[0].chartColorFlag, 0);
+    }
+
     void cancelAfterSeveralClicksRestoresEveryLayer() {
         auto block = ThreeLayers();
         const std::vector<CLayerInfo> before = block->layers;
@@ -223,6 +285,11 @@ private slots:
         QCOMPARE(green->text(), QString("0"));
         QCOMPARE(green->selectedText(), QString("0"));
         QCOMPARE(GreenOf(dialog.CurrentColor()), 0);
+
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::keyClick(green, Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
 
         auto* picker = dialog.findChild<QColorDialog*>();
         QVERIFY(picker);
