@@ -88,6 +88,7 @@ public:
     CMainFrame& Frame() const { return *frame; }
     CScreenView* Screen(int index) const;
     CUserPrompt& Prompt() const { return prompt; }
+    CSettingsStore& Settings() const { return settings; }
     QPrinter& Printer();
     const QString& ProgramFolder() const { return programFolder; }
     QString InstallFolder() const;
