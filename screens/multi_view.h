@@ -1,13 +1,77 @@
-// The multiple-layout screen, screen 1: the grid of patterns over the quilt.
+// The multiple-layout screen, screen 1: the overall area of the quilt as a grid of patterns,
+// resized by dragging three handles or through the "Editing Size" dialog.
 #pragma once
 
-#include "screens/empty_screen.h"
+#include "app/screen_view.h"
+#include "colour/color_data.h"
+#include "model/geometry.h"
+#include "render/view/emb_view.h"
+#include "screens/screen_context.h"
+
+#include <array>
+#include <cstdint>
 
 namespace tessel {
 
-class CMultiView : public CEmptyScreen {
+class CMultiView : public CEmbView, public CScreenView {
+    Q_OBJECT
+
 public:
-    using CEmptyScreen::CEmptyScreen;
+    // Millimetres per pixel.
+    static constexpr int kFinestZoom = 1;
+    static constexpr int kCoarsestZoom = 10;
+    // The smallest and largest overall length that a drag gives, mm.
+    static constexpr int kShortestSide = 100;
+    static constexpr int kLongestSide = 3300;
+    // Pixels: where the area starts inside the scrollable area, and what lies around it.
+    static constexpr int kOrigin = 80;
+    static constexpr int kHandleSize = 10;
+
+    enum DragKind : int { kDragCorner = 0, kDragWidth = 1, kDragHeight = 2 };
+
+    explicit CMultiView(tagScreenContext context, QWidget* parent = nullptr);
+
+    QWidget* Widget() override { return this; }
+    // Gives the document a grid when it has none yet.
+    void OnInitialUpdate() override;
+    void OnUpdate(int hint) override;
+    bool OnCommand(int id) override;
+    std::optional<tagCommandState> OnUpdateCommand(int id) const override;
+
+    COLORREF backColor = MakeColorRef(235, 255, 255);
+    // Top-left corners of the corner, right and bottom handles as last drawn, client pixels.
+    std::array<POINT, 3> handles{};
+    std::int32_t liveWidth = 500;
+    std::int32_t liveHeight = 500;
+    POINT dragStart;
+    std::int32_t startWidth = 0;
+    std::int32_t startHeight = 0;
+    // The rubber band, client pixels; all zero when there is none.
+    RECT trackRect;
+    bool dragging = false;
+    std::int32_t zoom = 5;
+    std::int32_t dragKind = kDragCorner;
+
+protected:
+    void DrawComposition(QPainter& dc) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void SetZoomStep(int newZoom);
+    void UpdateMultiScrollSizes();
+    void ApplySize(int width, int height);
+    void OnSetupRange();
+    void OnStepNext();
+    // The handle under a client point, or -1.
+    int HitHandle(QPoint point) const;
+    void TrackDrag(QPoint point);
+    void EndDrag();
+
+    tagScreenContext context;
 };
 
 }  // namespace tessel

@@ -9,7 +9,8 @@ namespace tessel {
 
 std::array<std::unique_ptr<CScreenView>, CTesselToolRApp::kScreenCount - 1> MakeScreens(
     CTesselToolRApp& app) {
-    return {std::make_unique<CMultiView>(app), std::make_unique<CSingleView>(app),
+    const tagScreenContext layout{app.Doc(), app, app.Prompt()};
+    return {std::make_unique<CMultiView>(layout), std::make_unique<CSingleView>(layout),
             std::make_unique<CEmbEditView>(app), std::make_unique<CEmbSelectView>(app)};
 }
 

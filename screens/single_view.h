@@ -1,13 +1,57 @@
-// The single-pattern screen, screen 2: one hooping of the layout, written from here.
+// The single-pattern screen, screen 2: the design of one hooping in the hoop with the outline
+// of its pattern; in AdjustLastPatternSize the pattern is resized here within 90 % to 110 %.
 #pragma once
 
-#include "screens/empty_screen.h"
+#include "app/screen_view.h"
+#include "render/draw_ctrl.h"
+#include "render/view/emb_view.h"
+#include "screens/pattern_area.h"
+#include "screens/resize_tracker_single.h"
+#include "screens/screen_context.h"
 
 namespace tessel {
 
-class CSingleView : public CEmptyScreen {
+class CSingleView : public CEmbView, public CScreenView {
+    Q_OBJECT
+
 public:
-    using CEmptyScreen::CEmptyScreen;
+    static constexpr int kStartZoom = 70;
+    static constexpr int kMarginPixels = 40;
+
+    explicit CSingleView(tagScreenContext context, QWidget* parent = nullptr);
+
+    QWidget* Widget() override { return this; }
+    void OnInitialUpdate() override;
+    void OnUpdate(int hint) override;
+    void OnScreenShown() override;
+    bool OnCommand(int id) override;
+    std::optional<tagCommandState> OnUpdateCommand(int id) const override;
+
+    PatternArea patternArea;
+    bool adjustMode = false;
+    CResizeTrackerSingle tracker;
+
+protected:
+    void DrawComposition(QPainter& dc) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    tagPatternLimits Limits() const;
+    void PlaceTracker();
+    void OnSetupRange();
+    void OnStepPrevious();
+    // The pattern takes the size of patternArea and the design is built again at that size.
+    void ApplyPatternArea();
+    void ReloadPatterns();
+    void OnPatternTracking(const RECT& tracked);
+    void EndTracking(bool changed);
+    // The tracked rectangle as distances of the pattern's edges from the hoop centre.
+    PatternArea TrackedArea(const RECT& tracked) const;
+
+    tagScreenContext context;
+    CDrawCtrl drawCtrl;
 };
 
 }  // namespace tessel

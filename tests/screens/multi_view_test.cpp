@@ -1,0 +1,175 @@
+// The multiple-layout screen: the grid it draws, dragging its handles, zooming, and Next.
+#include "document/string_ids.h"
+#include "tests/screens/screen_bench.h"
+
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace tessel {
+
+using namespace test;
+
+namespace {
+
+const QRgb kGrey = qRgb(192, 192, 192);
+const QRgb kBlue = qRgb(63, 72, 204);
+const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kSurround = qRgb(254, 222, 135);
+
+// A document of 5 x 5 patterns of 200 mm over 1000 x 1000 mm, the grid screen shown in mode.
+void ShowGrid(CScreenBench& bench, LayoutMode mode) {
+    bench.host.mode = mode;
+    CTesselToolRDoc& doc = *bench.doc;
+    doc.layoutWidth = doc.layoutHeight = 1000;
+    doc.currentX = doc.currentY = kFiveOf200;
+    doc.referenceX = doc.referenceY = kFiveOf200;
+    bench.host.ShowScreen(kMultipleLayoutScreen, false);
+    Picture(*bench.multi);
+}
+
+QPoint Inside(const POINT& handle) { return {handle.x + 5, handle.y + 5}; }
+
+void SendCtrlWheel(CEmbView& view, int delta) {
+    const QPointF at(100, 100);
+    QWheelEvent event(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view.viewport(), &event);
+}
+
+}  // namespace
+
+class TestMultiView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void DrawsOneSquareOfFortyPixelsPerPattern() {
+        CScreenBench bench;
+        ShowGrid(bench, MultipleDesignLayout);
+        const QImage picture = Picture(*bench.multi);
+        // At 5 mm a pixel the area starts 80 pixels in and each 200 mm pattern is 40 pixels.
+        for (int i = 0; i < 5; ++i) {
+            for (int j = 0; j < 5; ++j) {
+                const int x = 80 + 40 * i, y = 80 + 40 * j;
+                QCOMPARE(PixelAt(picture, x, y), kBlue);
+                QCOMPARE(PixelAt(picture, x + 39, y + 39), kBlue);
+                QCOMPARE(PixelAt(picture, x + 5, y + 5), kGrey);
+                QCOMPARE(PixelAt(picture, x + 20, y + 5), kRed);
+                QCOMPARE(PixelAt(picture, x + 5, y + 20), kRed);
+            }
+        }
+        QCOMPARE(PixelAt(picture, 290, 100), kSurround);
+        QCOMPARE(PixelAt(picture, 100, 290), kSurround);
+        const std::array<POINT, 3> handles{POINT{302, 302}, POINT{302, 180}, POINT{180, 302}};
+        QCOMPARE(bench.multi->handles, handles);
+        QCOMPARE(PixelAt(picture, 305, 305), qRgb(255, 255, 255));
+    }
+
+    void DraggingAHandleHoldsTheSizeInItsLimits_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("handle");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QSize>("live");
+        QTest::addColumn<QPoint>("bandCorner");
+        QTest::newRow("corner left of the area") << int(MultipleDesignLayout) << 0 << QPoint(10, 10)
+                                                 << QSize(100, 100) << QPoint(122, 122);
+        // In MultipleSetting the smallest side is 90 % of the saved 200 mm pattern.
+        QTest::newRow("corner in MultipleSetting")
+            << int(MultipleSetting) << 0 << QPoint(10, 10) << QSize(180, 180) << QPoint(138, 138);
+        QTest::newRow("right past 3300 mm") << int(MultipleDesignLayout) << 1 << QPoint(1000, 20)
+                                            << QSize(3300, 1000) << QPoint(762, 300);
+        QTest::newRow("bottom to 1500 mm") << int(MultipleDesignLayout) << 2 << QPoint(20, 400)
+                                           << QSize(1000, 1500) << QPoint(300, 400);
+    }
+    void DraggingAHandleHoldsTheSizeInItsLimits() {
+        QFETCH(int, mode);
+        QFETCH(int, handle);
+        QFETCH(QPoint, to);
+        QFETCH(QSize, live);
+        QFETCH(QPoint, bandCorner);
+        CScreenBench bench;
+        ShowGrid(bench, LayoutMode(mode));
+        CMultiView& view = *bench.multi;
+        SendMouse(view, QEvent::MouseButtonPress, Qt::LeftButton,
+                  Inside(view.handles[std::size_t(handle)]));
+        QVERIFY(view.dragging);
+        QCOMPARE(view.dragKind, handle);
+        SendMouse(view, QEvent::MouseMove, Qt::NoButton, to);
+        QCOMPARE(QSize(view.liveWidth, view.liveHeight), live);
+        QCOMPARE(view.trackRect.left, 60);
+        QCOMPARE(view.trackRect.top, 60);
+        QCOMPARE(QPoint(view.trackRect.right, view.trackRect.bottom), bandCorner);
+        SendMouse(view, QEvent::MouseButtonRelease, Qt::LeftButton, to);
+        QVERIFY(!view.dragging);
+        QVERIFY(view.trackRect.IsAllZero());
+        QCOMPARE(QSize(bench.doc->layoutWidth, bench.doc->layoutHeight), live);
+    }
+
+    void LiveSizeInTheStatusBarAndARightClickPutsTheSizeBack() {
+        CScreenBench bench;
+        ShowGrid(bench, MultipleDesignLayout);
+        CMultiView& view = *bench.multi;
+        SendMouse(view, QEvent::MouseButtonPress, Qt::LeftButton, Inside(view.handles[0]));
+        SendMouse(view, QEvent::MouseMove, Qt::NoButton, QPoint(260, 240));
+        Picture(view);
+        QCOMPARE(bench.host.panes[kPaneOverallArea], std::string(" 800 x 700mm"));
+
+        SendMouse(view, QEvent::MouseButtonPress, Qt::RightButton, QPoint(260, 240));
+        SendMouse(view, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(260, 240));
+        QVERIFY(!view.dragging);
+        QVERIFY(view.trackRect.IsAllZero());
+        QCOMPARE(bench.doc->layoutWidth, 1000);
+        QCOMPARE(bench.doc->layoutHeight, 1000);
+        Picture(view);
+        QCOMPARE(bench.host.panes[kPaneOverallArea], std::string(" 1000 x 1000mm"));
+    }
+
+    void ZoomStopsAtOneAndTenMillimetresAPixel() {
+        CScreenBench bench;
+        ShowGrid(bench, MultipleDesignLayout);
+        CMultiView& view = *bench.multi;
+        for (int i = 0; i < 6; ++i) bench.Command(ID_ZOOM_IN);
+        QCOMPARE(view.zoom, 1);
+        QVERIFY(!bench.Enabled(ID_ZOOM_IN));
+        QVERIFY(bench.Enabled(ID_ZOOM_OUT));
+        // 1000 mm at 1 mm a pixel, with 200 pixels around it.
+        QCOMPARE(view.horizontalScrollBar()->maximum(), 1200 - view.viewport()->width());
+
+        for (int i = 0; i < 8; ++i) SendCtrlWheel(view, -120);
+        QCOMPARE(view.zoom, 9);
+        bench.Command(ID_ZOOM_OUT);
+        bench.Command(ID_ZOOM_OUT);
+        QCOMPARE(view.zoom, 10);
+        QVERIFY(!bench.Enabled(ID_ZOOM_OUT));
+        SendCtrlWheel(view, 120);
+        QCOMPARE(view.zoom, 9);
+    }
+
+    void NextInCreateOriginalDesignsGoesToTheEditingScreenAtFullSize() {
+        CScreenBench bench;
+        ShowGrid(bench, CreateOriginalDesigns);
+        bench.doc->currentX.percent = 104;
+        bench.Command(ID_STEP_NEXT);
+        QCOMPARE(bench.host.shown, kEditingScreen);
+        QVERIFY(!bench.host.editingSizeAsked);
+        QCOMPARE(bench.doc->currentX.percent, 100);
+        QCOMPARE(bench.doc->currentX.count, 5);
+    }
+
+    void NextInMultipleDesignLayoutWithoutTheDesignStays() {
+        CScreenBench bench;
+        ShowGrid(bench, MultipleDesignLayout);
+        bench.Command(ID_STEP_NEXT);
+        QCOMPARE(bench.host.shown, kMultipleLayoutScreen);
+        QCOMPARE(bench.prompt.shown.size(), std::size_t(1));
+        QCOMPARE(bench.prompt.shown[0].textId, int(kIdsOpenFailed));
+    }
+};
+
+int RunMultiViewTests(int argc, char** argv) {
+    TestMultiView test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace tessel
+
+#include "multi_view_test.moc"
