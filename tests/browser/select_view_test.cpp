@@ -112,6 +112,31 @@ private slots:
         QCOMPARE(qint64(screen.leftBytes), QFileInfo(design).size());
     }
 
+    void volumesComingAndGoing() {
+        test::CBrowserFixture fixture;
+        tagScreen screen(fixture);
+        screen.view.PrepareSelectScreen();
+        CEmbFileListCtrl& list = screen.view.List();
+        QCOMPARE(list.Rows().rowCount(), 3);
+
+        // A disc put in while the root is shown is listed at once.
+        fixture.AddVolume(QStringLiteral("disc"), KindCdDrive, QStringLiteral("Patterns"));
+        screen.view.OnDrivesChanged();
+        QCOMPARE(list.Rows().rowCount(), 4);
+
+        // A stick taken out while one of its folders is shown leads back to the root, though
+        // its mount point is still there.
+        fixture.AddVolume(QStringLiteral("stick"), KindRemovableDrive, QStringLiteral("STICK"));
+        fixture.MakeFolder(QStringLiteral("stick/Borders"));
+        screen.view.OnDrivesChanged();
+        list.OpenRow(RowOf(list, QStringLiteral("STICK")));
+        list.OpenRow(RowOf(list, QStringLiteral("Borders")));
+        fixture.volumes.pop_back();
+        screen.view.OnDrivesChanged();
+        QCOMPARE(list.sourceKind, int(KindPcRoot));
+        QCOMPARE(RowOf(list, QStringLiteral("STICK")), -1);
+    }
+
     void informationToggleKeepsThePlace() {
         test::CBrowserFixture fixture;
         for (int i = 0; i < 60; ++i)
