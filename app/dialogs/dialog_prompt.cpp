@@ -4,6 +4,7 @@
 #include "app/dialogs/set_unit_dlg.h"
 #include "app/machine_link/file_dialog_filter.h"
 #include "document/settings.h"
+#include "screens/unlock_preview_dlg.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -100,9 +101,9 @@ std::optional<std::string> CDialogPrompt::ChooseFile(bool open, const tagFileDia
     return files.selectedFiles().front().toStdString();
 }
 
-bool CDialogPrompt::RunUnlockPreview(CUnlockPreview&) {
-    // The section preview comes with the editing screen; until then the operation goes on.
-    return true;
+bool CDialogPrompt::RunUnlockPreview(CUnlockPreview& preview) {
+    CUnlockPreviewDlg dialog(preview, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace tessel
