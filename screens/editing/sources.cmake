@@ -1,8 +1,9 @@
-# The editing screen: a library of its own over the screens' trackers, which the tests link.
-add_library(tessel_editing_screen STATIC
+# The editing screen, screen 3 of the screens library.
+target_sources(tessel_screens PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/area_rules.cpp
     ${CMAKE_CURRENT_LIST_DIR}/design_insertion.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_commands.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/edit_screen_for_app.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_tracker.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_view_mouse.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_view_paint.cpp
@@ -10,5 +11,10 @@ add_library(tessel_editing_screen STATIC
     ${CMAKE_CURRENT_LIST_DIR}/emb_edit_view.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gesture_rules.cpp
     ${CMAKE_CURRENT_LIST_DIR}/resize_tracker.cpp)
-set_target_properties(tessel_editing_screen PROPERTIES AUTOMOC ON)
-target_link_libraries(tessel_editing_screen PUBLIC tessel_screens)
+# The screen keeps the design list in step and opens the colour dialogs.
+if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/../design_list/CMakeLists.txt)
+    target_link_libraries(tessel_screens PUBLIC tessel_design_list)
+endif()
+if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/../colour/CMakeLists.txt)
+    target_link_libraries(tessel_screens PUBLIC tessel_colour_dialogs)
+endif()
