@@ -15,10 +15,8 @@ std::optional<COLORREF> CColoringDialog::ChooseBackColor(COLORREF current, QWidg
     CColoringDialog dialog(current, parent);
     if (dialog.exec() != Accepted) return std::nullopt;
     const QColor chosen = dialog.selectedColor();
-    const COLORREF color = MakeColorRef(std::uint8_t(chosen.red()), std::uint8_t(chosen.green()),
-                                        std::uint8_t(chosen.blue()));
-    if (color == (current & 0xffffff)) return std::nullopt;
-    return color;
+    return MakeColorRef(std::uint8_t(chosen.red()), std::uint8_t(chosen.green()),
+                        std::uint8_t(chosen.blue()));
 }
 
 }  // namespace tessel

@@ -15,7 +15,8 @@ class CColoringDialog : public QColorDialog {
 public:
     explicit CColoringDialog(COLORREF initial, QWidget* parent = nullptr);
 
-    // The colour chosen with OK when it differs from the current one; empty otherwise.
+    // The colour chosen with OK, the same one included (choosing it still makes it the user's);
+    // empty on Cancel.
     static std::optional<COLORREF> ChooseBackColor(COLORREF current, QWidget* parent = nullptr);
 };
 

@@ -7,6 +7,9 @@
 #include "document/string_ids.h"
 #include "document/tessel_tool_doc.h"
 #include "document/user_prompt.h"
+#include "screens/colour/color_change_command.h"
+#include "screens/colour/custom_color_dialog.h"
+#include "screens/design_list/design_list_ctrl.h"
 
 namespace tessel {
 namespace {
@@ -69,6 +72,12 @@ bool CEmbEditView::OnCommand(int id) {
         case ID_VIEW_BACKCOLOR:
             OnBackColor();
             return true;
+        case ID_EDIT_COLORS:
+            OnColors();
+            return true;
+        case ID_DATA_COLOR_CUSTOM:
+            OnCustomColors();
+            return true;
         case ID_VIEW_BACKCOLOR_DEF:
             userBackColor = 0;
             host.UpdateAllViews(kHintPatternsChanged);
@@ -97,7 +106,10 @@ std::optional<tagCommandState> CEmbEditView::OnUpdateCommand(int id) const {
         case ID_INSERT_DESIGN:
         case ID_VIEW_BACKCOLOR:
         case ID_VIEW_BACKCOLOR_DEF:
+        case ID_DATA_COLOR_CUSTOM:
             return tagCommandState{true};
+        case ID_EDIT_COLORS:
+            return tagCommandState{!ordering};
         case ID_EDIT_COPYPASTE:
         case ID_MIRROR_VERTICAL:
         case ID_MIRROR_HORIZONTAL:
@@ -150,6 +162,31 @@ void CEmbEditView::Changed(std::int32_t kind, bool replaceSameKind) {
         records.ReplaceOrAddRecord(kind);
     else
         records.AddRecord(kind);
+    // Turning and scaling change only the rows' texts; the pictures show designs untransformed.
+    if (kind == kRecordRotated || kind == kRecordScaled)
+        RefreshDesignList();
+    else
+        RebuildDesignList();
+}
+
+void CEmbEditView::OnColors() {
+    const ColorChangeResult result = RunColorChange(
+        document->embCtrl, ColorDialogSetupForProgram(document->machineType), prompt,
+        [this] { viewport()->update(); }, this);
+    if (result != ColorChangeResult::kAccepted && result != ColorChangeResult::kCancelled) return;
+    const bool accepted = result == ColorChangeResult::kAccepted;
+    if (accepted) {
+        records.AddRecord(kRecordColors);
+        RebuildDesignList();
+    }
+    refreshOnAnyHint = accepted ? 0 : 1;
+    host.UpdateAllViews(kHintPatternsChanged);
+}
+
+void CEmbEditView::OnCustomColors() {
+    CCustomColorDialog dialog(ColorDialogSetupForProgram(document->machineType).customColorFile,
+                              this);
+    dialog.exec();
 }
 
 bool CEmbEditView::CheckRoomForCopies(int copies) {

@@ -3,6 +3,7 @@
 #include "document/document_host.h"
 #include "document/hoop_table.h"
 #include "document/tessel_tool_doc.h"
+#include "screens/design_list/design_list_ctrl.h"
 
 #include <QGestureEvent>
 #include <QHideEvent>
@@ -77,6 +78,7 @@ void CEmbEditView::OnUpdate(int hint) {
     }
     if (backgroundDirty) RedrawBackground();
     viewport()->update();
+    RebuildDesignList();
 }
 
 void CEmbEditView::OnScreenShown() {
@@ -103,6 +105,7 @@ void CEmbEditView::OnScreenShown() {
 }
 
 void CEmbEditView::RefreshRibbonBoxes() {
+    RefreshDesignList();
     if (!services.setBoxValue) return;
     std::optional<int> scale, angle;
     if (document && document->embCtrl.CountSelected() == 1) {
@@ -131,16 +134,39 @@ void CEmbEditView::MoveSelectionBefore(int index) {
     document->SetModifiedFlag();
     viewport()->update();
     records.AddRecord(kRecordSewingOrder);
+    RebuildDesignList();
+}
+
+void CEmbEditView::SetDesignList(CDesignListCtrl* list) {
+    if (designList) designList->disconnect(this);
+    designList = list;
+    if (!list) return;
+    connect(list, &CDesignListCtrl::selectElements, this, &CEmbEditView::SelectElements);
+    connect(list, &CDesignListCtrl::moveSelectionBefore, this, &CEmbEditView::MoveSelectionBefore);
+    connect(list, &CDesignListCtrl::deleteSelected, this, [this] { OnCommand(ID_DELETE_ONE); });
+    if (isVisible()) list->SetReceiver(this);
+    RebuildDesignList();
+}
+
+void CEmbEditView::RebuildDesignList() {
+    if (designList && document) designList->Rebuild(document->patterns);
+}
+
+void CEmbEditView::RefreshDesignList() {
+    if (designList) designList->RefreshRows();
 }
 
 void CEmbEditView::showEvent(QShowEvent* event) {
     CEmbView::showEvent(event);
+    // Only the shown screen acts on the list's clicks, drops and Delete key.
+    if (designList) designList->SetReceiver(this);
     if (services.restoreDesignList) services.restoreDesignList();
     RefreshRibbonBoxes();
 }
 
 void CEmbEditView::hideEvent(QHideEvent* event) {
     sewingOrderMode = 0;
+    if (designList && designList->Receiver() == this) designList->SetReceiver(nullptr);
     CEmbView::hideEvent(event);
 }
 

@@ -18,12 +18,14 @@
 #include <vector>
 
 #include <QCursor>
+#include <QPointer>
 #include <QStringList>
 
 class QGestureEvent;
 
 namespace tessel {
 
+class CDesignListCtrl;
 class CDocumentHost;
 class CTesselToolRDoc;
 class CUserPrompt;
@@ -87,6 +89,8 @@ public:
     // From the design list: select the designs at these indices; move the selection before one.
     void SelectElements(const std::vector<int>& indices);
     void MoveSelectionBefore(int index);
+    // The list in the "Design List" pane, which the screen keeps in step with its designs.
+    void SetDesignList(CDesignListCtrl* list);
 
     // The two-finger turn: q is the gesture's centre in client pixels, the angle the turn so far
     // in radians, counter-clockwise positive.
@@ -156,6 +160,8 @@ private:
     void OnSewingOrder();
     void OnEditingSize();
     void OnBackColor();
+    void OnColors();
+    void OnCustomColors();
     void OnNext();
     // The pattern, stitch and layer checks for adding copies of the selection, times the copies.
     bool CheckRoomForCopies(int copies);
@@ -180,6 +186,8 @@ private:
     // margin.
     RECT FrameOf(const CEmbNode& element) const;
     bool AnySelected() const;
+    void RebuildDesignList();
+    void RefreshDesignList();
 
     void ReadHoop();
     void DrawSelectionFrames(QPainter& dc);
@@ -190,6 +198,7 @@ private:
     CDocumentHost& host;
     CUserPrompt& prompt;
     tagEditScreenServices services;
+    QPointer<CDesignListCtrl> designList;
     bool scrollSizesKnown = false;
     bool areaTracking = false;
     // The smallest area the designs allowed when the area drag began, 0.1 mm.

@@ -377,20 +377,23 @@ private slots:
         QCOMPARE(FileColors(customFile).size(), std::size_t(1));
     }
 
-    void theBackgroundPickerAnswersOnlyANewColour() {
-        const auto chooseOnceShown = [](QColor colour) {
-            QTimer::singleShot(0, [colour] {
+    void theBackgroundPickerAnswersTheColourChosenWithOk() {
+        const auto chooseOnceShown = [](QColor colour, bool ok) {
+            QTimer::singleShot(0, [colour, ok] {
                 auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
                 QVERIFY(dialog);
+                QVERIFY(dialog->isSizeGripEnabled());
                 dialog->setCurrentColor(colour);
-                dialog->accept();
+                ok ? dialog->accept() : dialog->reject();
             });
         };
-        chooseOnceShown(QColor(10, 20, 30));
-        QCOMPARE(CColoringDialog::ChooseBackColor(MakeColorRef(255, 255, 255)),
-                 std::optional<COLORREF>(MakeColorRef(10, 20, 30)));
-        chooseOnceShown(QColor(255, 255, 255));
-        QVERIFY(!CColoringDialog::ChooseBackColor(MakeColorRef(255, 255, 255)));
+        const COLORREF white = MakeColorRef(255, 255, 255);
+        chooseOnceShown(QColor(10, 20, 30), true);
+        QCOMPARE(CColoringDialog::ChooseBackColor(white), std::optional(MakeColorRef(10, 20, 30)));
+        chooseOnceShown(QColor(255, 255, 255), true);
+        QCOMPARE(CColoringDialog::ChooseBackColor(white), std::optional(white));
+        chooseOnceShown(QColor(10, 20, 30), false);
+        QVERIFY(!CColoringDialog::ChooseBackColor(white));
     }
 };
 
