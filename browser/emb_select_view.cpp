@@ -7,6 +7,7 @@
 #include "document/settings.h"
 
 #include <QFileInfo>
+#include <QHideEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -182,12 +183,15 @@ void CEmbSelectView::resizeEvent(QResizeEvent* event) {
 
 void CEmbSelectView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (event->spontaneous()) return;
     LinkTree();
     if (folderPane && !folderPane->isVisible()) folderPane->show();
 }
 
 void CEmbSelectView::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
+    // A minimised window hides the screen too; the pane goes with the window by itself.
+    if (event->spontaneous()) return;
     if (folderPane && folderPane->isVisible()) folderPane->hide();
 }
 

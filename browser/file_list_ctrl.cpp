@@ -43,8 +43,6 @@ CFileListCtrl::CFileListCtrl(CBrowserSources& sources, QWidget* parent)
     groupHeading->hide();
 }
 
-CFileListCtrl::~CFileListCtrl() = default;
-
 void CFileListCtrl::SetCellWidth(int width) {
     cellWidth = width;
     delegate->SetCellWidth(width);

@@ -26,7 +26,6 @@ class CFileListCtrl : public QListView {
 public:
     // The sources must outlive the list.
     explicit CFileListCtrl(CBrowserSources& sources, QWidget* parent = nullptr);
-    ~CFileListCtrl() override;
 
     virtual bool ChooseDesignFolder() { return false; }
     virtual void Refresh();
@@ -56,6 +55,7 @@ public:
     const std::vector<std::unique_ptr<CFileItem>>& FolderItems() const { return folderItems; }
     CBrowserSources& Sources() const { return sources; }
 
+    // Cleared by itself when the tree goes, as the tree's link to the list is.
     QPointer<CFolderTreeCtrl> treeLink;
     std::int32_t sourceKind = KindPcRoot;
     std::int32_t depth = 0;

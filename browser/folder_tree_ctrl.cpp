@@ -49,10 +49,6 @@ CFolderTreeCtrl::CFolderTreeCtrl(CBrowserSources& sources, QWidget* parent)
     connect(this, &QTreeWidget::currentItemChanged, this, &CFolderTreeCtrl::OnCurrentChanged);
 }
 
-CFolderTreeCtrl::~CFolderTreeCtrl() {
-    if (listLink) listLink->treeLink = nullptr;
-}
-
 int CFolderTreeCtrl::KindOf(const QTreeWidgetItem* node) {
     return node ? node->data(0, kKindRole).toInt() : 0;
 }

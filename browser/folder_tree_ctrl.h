@@ -17,7 +17,6 @@ class CFolderTreeCtrl : public QTreeWidget {
 public:
     // The sources must outlive the tree.
     explicit CFolderTreeCtrl(CBrowserSources& sources, QWidget* parent = nullptr);
-    ~CFolderTreeCtrl() override;
 
     // The picture of a node kind; none in the plain tree.
     virtual int GetImageIndex(int /*kind*/) const { return -1; }

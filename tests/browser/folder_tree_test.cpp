@@ -115,6 +115,29 @@ private slots:
         QCOMPARE(linked.list.sourceKind, int(KindPcRoot));
     }
 
+    void clicksSelectOpenAndToggle() {
+        test::CBrowserFixture fixture;
+        fixture.MakeFolder(QStringLiteral("Desktop/Quilts"));
+        tagLinked linked(fixture);
+        CFolderTreeCtrl& tree = linked.tree;
+        tree.resize(300, 400);
+        tree.show();
+        QTreeWidgetItem* desktop = Child(tree.rootItem, QStringLiteral("Desktop"));
+        const QPoint onText = tree.visualItemRect(desktop).center();
+
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, onText);
+        QCOMPARE(tree.currentItem(), desktop);
+        QVERIFY(desktop->isExpanded());
+        QCOMPARE(linked.list.currentPath, fixture.Path("Desktop"));
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, onText);
+        QVERIFY(!desktop->isExpanded());
+
+        QTreeWidgetItem* documents = Child(tree.rootItem, QStringLiteral("Documents"));
+        QTest::mouseClick(tree.viewport(), Qt::RightButton, {},
+                          tree.visualItemRect(documents).center());
+        QCOMPARE(linked.list.currentPath, fixture.Path("Documents"));
+    }
+
     void firstSelectionLeavesTheList() {
         test::CBrowserFixture fixture;
         CEmbFileListCtrl list(fixture.sources);
