@@ -43,7 +43,6 @@ public:
     std::array<POINT, 3> handles{};
     std::int32_t liveWidth = 500;
     std::int32_t liveHeight = 500;
-    POINT dragStart;
     std::int32_t startWidth = 0;
     std::int32_t startHeight = 0;
     // The rubber band, client pixels; all zero when there is none.

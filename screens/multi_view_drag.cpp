@@ -74,7 +74,6 @@ void CMultiView::mousePressEvent(QMouseEvent* event) {
     if (kind < 0) return;
     startWidth = doc.layoutWidth;
     startHeight = doc.layoutHeight;
-    dragStart = {event->position().toPoint().x(), event->position().toPoint().y()};
     dragging = true;
     dragKind = kind;
     viewport()->setCursor(CursorOfDrag(kind));
