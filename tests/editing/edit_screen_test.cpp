@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QWheelEvent>
 
 namespace tessel::test {
 
@@ -326,6 +327,52 @@ private slots:
         QCOMPARE(grown.right % 10, 0);
         QCOMPARE(s.doc->editingArea.right, grown.right);
         QVERIFY(!s.host.panes.empty());
+    }
+
+    // The designs, which stay where they are, must fit an area centred on the hoop: 52.3 mm to
+    // the left makes 106 mm the narrowest width the dialog takes.
+    void editingSizeDialogStartsFromTheDesigns() {
+        EditScreen s;
+        s.Add(MakeRectAt(-423, 0, 100, 100));
+        s.Add(MakeRectAt(300, 0, 100, 100));
+        s.Show({700, 700, 700, 700});
+        s.prompt.dialogSteps.push_back([](CSetRangeDlg& dialog, CUserPrompt& prompt) {
+            dialog.OnInitDialog();
+            testing::Retype(dialog.widthEdit, u"105");
+            if (dialog.OnOK(prompt)) return true;
+            testing::Retype(dialog.widthEdit, u"106");
+            testing::Retype(dialog.heightEdit, u"110");
+            return dialog.OnOK(prompt);
+        });
+        s.view->OnCommand(ID_SETUP_RANGE);
+        // 105 mm was refused with the dialog's own message, 106 x 110 taken.
+        QCOMPARE(s.prompt.shown.size(), std::size_t(1));
+        QCOMPARE(s.view->areaRect, (RECT{530, 550, 530, 550}));
+        QCOMPARE(s.doc->editingArea, (EditingArea{530, 550, 530, 550}));
+        QCOMPARE(s.view->records.records.back()->kind, 114);
+        QVERIFY(s.doc->IsModified());
+        s.view->OnCommand(ID_EDIT_UNDO);
+        QCOMPARE(s.view->areaRect, (RECT{700, 700, 700, 700}));
+    }
+
+    void ctrlWheelZoomsExceptDuringADrag() {
+        EditScreen s;
+        s.Add(MakeSquareAt(0, 0, 100));
+        s.Show({900, 900, 900, 900});
+        const auto wheel = [&s](int delta) {
+            QWheelEvent event(QPointF(200, 200), s.Window()->mapToGlobal(QPointF(200, 200)),
+                              QPoint(), QPoint(0, delta), Qt::NoButton, Qt::ControlModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(s.Window(), &event);
+        };
+        wheel(-120);
+        QCOMPARE(s.view->zoomPercent, 60);
+        QTest::mousePress(s.Window(), Qt::LeftButton, {}, s.At(0, 0));
+        wheel(120);
+        QCOMPARE(s.view->zoomPercent, 60);
+        QTest::mouseRelease(s.Window(), Qt::LeftButton, {}, s.At(0, 0));
+        wheel(120);
+        QCOMPARE(s.view->zoomPercent, 70);
     }
 
     void theTwoFingerTurnEndsWithAnUndoStep() {
