@@ -263,8 +263,7 @@ void CEmbEditView::OnRotateBox() {
         RefreshRibbonBoxes();
         return;
     }
-    viewport()->update();
-    records.ReplaceOrAddRecord(kRecordRotated);
+    Changed(kRecordRotated, true);
 }
 
 void CEmbEditView::OnResizeBox() {
@@ -276,8 +275,7 @@ void CEmbEditView::OnResizeBox() {
         RefreshRibbonBoxes();
         return;
     }
-    viewport()->update();
-    records.ReplaceOrAddRecord(kRecordScaled);
+    Changed(kRecordScaled, true);
 }
 
 void CEmbEditView::OnCenter() {

@@ -241,14 +241,19 @@ void CEmbEditView::OnRightPress(POINT p) {
 
 void CEmbEditView::OnRightRelease(POINT p) {
     if (!document || sewingOrderMode || dragMode == kDragMove || dragMode == kDragBand) return;
+    // A turn or a scale that the gesture leaves behind is an edit like any other: it counts as
+    // a change to save and is one undo step.
+    const CEmbNode* current = document->embCtrl.currentElement;
     if (dragMode == kDragRotate) {
         if (document->embCtrl.RotateSelectionTo(
                 TurnAngle(dragAnchor, dragLastPoint, p, dragStartValue)))
             viewport()->update();
         RefreshRibbonBoxes();
         viewport()->setCursor(Qt::ArrowCursor);
+        if (current && current->angle != dragStartValue) Changed(kRecordRotated);
     } else if (dragMode == kDragScale) {
         ApplyHandleScale(p, rightHandleScale, rightSavedCursor);
+        if (current && current->scale != dragStartValue) Changed(kRecordScaled);
     }
     dragMoved = 0;
     dragMode = kDragNone;
@@ -372,8 +377,10 @@ void CEmbEditView::OnRotateGestureBegin(POINT centre) {
 
 void CEmbEditView::OnRotateGestureUpdate(double angle) {
     if (!document || sewingOrderMode || !gestureTarget || angle == 0) return;
-    if (document->embCtrl.RotateSelectionTo(int((gestureStartAngle - angle) * 180 / kPi)))
+    if (document->embCtrl.RotateSelectionTo(int((gestureStartAngle - angle) * 180 / kPi))) {
+        gestureTurned = true;
         viewport()->update();
+    }
     RefreshRibbonBoxes();
 }
 
@@ -381,6 +388,8 @@ void CEmbEditView::OnRotateGestureEnd() {
     if (!document || sewingOrderMode) return;
     gestureTarget = nullptr;
     gestureStartAngle = 0;
+    if (gestureTurned) document->SetModifiedFlag();
+    gestureTurned = false;
     records.AddRecord(kRecordRotated);
 }
 

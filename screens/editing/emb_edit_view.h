@@ -212,6 +212,7 @@ private:
     std::optional<QCursor> rightSavedCursor;
     CEmbNode* gestureTarget = nullptr;
     double gestureStartAngle = 0;
+    bool gestureTurned = false;
 };
 
 }  // namespace tessel

@@ -38,6 +38,7 @@ private slots:
         QVERIFY(s.view->OnCommand(ID_EDIT_ROTATE));
         QCOMPARE(s.doc->patterns[0]->angle, angle);
         QCOMPARE(s.boxes[ID_EDIT_ROTATE], std::optional<int>(angle));
+        QCOMPARE(s.doc->IsModified(), angle != 0);
     }
 
     void rotationsInARowUndoInOneStep() {
@@ -289,7 +290,8 @@ private slots:
         QCOMPARE(s.view->records.records.back()->kind, 105);
     }
 
-    // Clockwise on the screen raises the angle; a right-button turn takes no undo step.
+    // Clockwise on the screen raises the angle. The turn is a change to save and one undo step of
+    // its own, so that undoing it leaves the edits before it alone.
     void aRightButtonQuarterTurnFrom350() {
         EditScreen s;
         CEmbNode& design = s.Add(MakeSquareAt(0, 0, 200));
@@ -302,8 +304,11 @@ private slots:
         QTest::mouseMove(s.Window(), centre + QPoint(30, 30));
         QTest::mouseRelease(s.Window(), Qt::RightButton, {}, centre + QPoint(0, 40));
         QCOMPARE(design.angle, 80);
-        QCOMPARE(s.view->records.records.size(), std::size_t(1));
-        QVERIFY(!s.doc->IsModified());
+        QCOMPARE(s.view->records.records.size(), std::size_t(2));
+        QCOMPARE(s.view->records.records[1]->kind, 103);
+        QVERIFY(s.doc->IsModified());
+        s.view->OnCommand(ID_EDIT_UNDO);
+        QCOMPARE(s.doc->patterns[0]->angle, 350);
     }
 
     void pressingAnAreaHandleTakesASnapshot() {
@@ -386,6 +391,7 @@ private slots:
         QCOMPARE(design.angle, 28);
         s.view->OnRotateGestureEnd();
         QCOMPARE(s.view->records.records.back()->kind, 103);
+        QVERIFY(s.doc->IsModified());
         // Begun off the design, the gesture turns nothing but still ends with a step.
         s.view->OnRotateGestureBegin({5, 5});
         s.view->OnRotateGestureUpdate(-0.5);
