@@ -7,6 +7,8 @@
 
 #include <QGestureEvent>
 #include <QHideEvent>
+#include <QScroller>
+#include <QScrollerProperties>
 #include <QShowEvent>
 
 namespace tessel {
@@ -40,6 +42,12 @@ CEmbEditView::CEmbEditView(CTesselToolRDoc* document, CDocumentHost& host, CUser
     viewport()->setAcceptDrops(true);
     viewport()->setMouseTracking(true);
     viewport()->grabGesture(Qt::PinchGesture);
+    // A finger drawn across the screen scrolls it, held to one axis when it runs mostly along
+    // that axis, and carries on a little after the finger leaves.
+    QScroller::grabGesture(viewport(), QScroller::TouchGesture);
+    QScrollerProperties panning = QScroller::scroller(viewport())->scrollerProperties();
+    panning.setScrollMetric(QScrollerProperties::AxisLockThreshold, 0.7);
+    QScroller::scroller(viewport())->setScrollerProperties(panning);
     setFocusPolicy(Qt::StrongFocus);
     ReadHoop();
 }

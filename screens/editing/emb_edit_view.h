@@ -92,7 +92,7 @@ public:
     // The list in the "Design List" pane, which the screen keeps in step with its designs.
     void SetDesignList(CDesignListCtrl* list);
 
-    // The two-finger turn: q is the gesture's centre in client pixels, the angle the turn so far
+    // The two-finger turn: the gesture's centre in client pixels, and the turn so far
     // in radians, counter-clockwise positive.
     void OnRotateGestureBegin(POINT centre);
     void OnRotateGestureUpdate(double angle);
