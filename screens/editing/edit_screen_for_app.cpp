@@ -4,10 +4,9 @@
 #include "app/frame/main_frame.h"
 #include "app/ribbon/tessel_ribbon_bar.h"
 #include "app/tessel_tool_app.h"
-#include "render/colour_ref.h"
+#include "screens/colour/coloring_dialog.h"
+#include "screens/design_list/design_list_ctrl.h"
 #include "screens/editing/emb_edit_view.h"
-
-#include <QColorDialog>
 
 namespace tessel {
 
@@ -27,13 +26,20 @@ std::unique_ptr<CScreenView> MakeEditScreen(CTesselToolRApp& app) {
         if (frame.showDesignList && !frame.DesignListPane().isVisible())
             frame.ShowDesignList(true, true);
     };
-    services.chooseColor = [&app](COLORREF initial) -> std::optional<COLORREF> {
-        const QColor chosen = QColorDialog::getColor(ToQColor(initial), &app.Frame());
-        if (!chosen.isValid()) return std::nullopt;
-        return MakeColorRef(std::uint8_t(chosen.red()), std::uint8_t(chosen.green()),
-                            std::uint8_t(chosen.blue()));
+    services.chooseColor = [&app](COLORREF initial) {
+        return CColoringDialog::ChooseBackColor(initial, &app.Frame());
     };
-    return std::make_unique<CEmbEditView>(&app.Doc(), app, app.Prompt(), std::move(services));
+    auto view = std::make_unique<CEmbEditView>(&app.Doc(), app, app.Prompt(), std::move(services));
+    // The pane owns the list; the screen keeps it in step with its designs.
+    auto* list = new CDesignListCtrl;
+    QPalette colours = list->palette();
+    colours.setColor(QPalette::Base, QColor(235, 255, 255));
+    colours.setColor(QPalette::Text, Qt::black);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    list->setPalette(colours);
+    app.Frame().DesignListPane().SetList(list);
+    view->SetDesignList(list);
+    return view;
 }
 
 }  // namespace tessel
