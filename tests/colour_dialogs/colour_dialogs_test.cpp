@@ -11,6 +11,8 @@
 #include "document/controller/emb_ctrl.h"
 #include "document/custom_colors/custom_color_file.h"
 #include "tests/document/scripted_prompt.h"
+#include "tests/lettering/lettering_element.h"
+#include "tests/lettering/test_font.h"
 #include "tests/support/design_builder.h"
 
 #include <fstream>
@@ -257,6 +259,21 @@ private slots:
         QCOMPARE(WriteCustomColors(customFile, {Custom(1, "Ink")}), 0);
         dialog.OnCustomColorsChanged(0);
         QCOMPARE(Column(*dialog.Threads(), 2), QStringList{"Ink"});
+    }
+
+    void aLetteringTakesItsOwnColourFromItsLayerAndCancelGivesItBack() {
+        namespace font = tessel::test::font;
+        auto lettering = MakeGenerated({font::L(), font::I()});
+        QVERIFY(lettering->IsAnalyzed());
+        const int before = lettering->standardColorIndex;
+        CColorChangeDialog dialog(lettering.get(), Setup());
+        QCOMPARE(dialog.LayerList()->RowCount(), lettering->GetLayerCount());
+        dialog.ApplyThreadRow(0);
+        QCOMPARE(lettering->standardColorIndex, CEmbCompData::kChartColor);
+        QCOMPARE(lettering->chartColor.threadNumber, 225);
+        dialog.reject();
+        QCOMPARE(lettering->standardColorIndex, before);
+        QCOMPARE(lettering->layers[0].chartColorFlag, 0);
     }
 
     void aGroupShowsNoLayersAndKeepsItsColours() {
