@@ -55,7 +55,6 @@ void CColorListDialog::SetupCustomColumns() {
 }
 
 void CColorListDialog::FillFromCustomColors(const std::vector<tagColorData>& colors) {
-    customColors = colors;
     threads->Clear();
     for (const tagColorData& color : colors) {
         tagThreadRow row;
@@ -89,7 +88,6 @@ bool CColorListDialog::FillFromChartFile(const std::filesystem::path& path) {
 
 void CColorListDialog::OnHeaderClicked(int column) {
     ascending = !ascending;
-    sortColumn = column;
     threads->Sort(column, ascending);
     threadList->header()->setSortIndicator(column,
                                            ascending ? Qt::AscendingOrder : Qt::DescendingOrder);

@@ -44,8 +44,6 @@ public:
 protected:
     QTreeView* threadList;
     CThreadListModel* threads;
-    std::vector<tagColorData> customColors;
-    int sortColumn = -1;
     bool ascending = false;
 };
 

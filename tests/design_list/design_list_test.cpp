@@ -5,6 +5,7 @@
 #include "tests/lettering/test_font.h"
 #include "tests/support/design_builder.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -196,6 +197,19 @@ private slots:
         QVERIFY(!list->IsDragging());
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, RowPoint(*list, 3, true));
         QCOMPARE(move.count(), 1);
+    }
+
+    void holdingThePointerOnTheBottomEdgeScrollsWhileDragging() {
+        list->resize(320, 300);
+        Show(Lines(8));
+        QWidget* viewport = list->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, RowPoint(*list, 0, false));
+        QTest::mouseMove(viewport, RowPoint(*list, 1, false));
+        QTest::mouseMove(viewport, QPoint(100, viewport->height() - 5));
+        QVERIFY(list->IsDragging());
+        QTRY_VERIFY(list->verticalScrollBar()->value() > 0);
+        QTest::mousePress(viewport, Qt::RightButton, {}, QPoint(100, viewport->height() - 5));
+        QVERIFY(!list->IsDragging());
     }
 
     void deleteKeyAsksTheScreenOnlyWithASelection() {
