@@ -117,13 +117,19 @@ bool CTesselToolRApp::OnApplicationCommand(int id) {
     }
 }
 
-void CTesselToolRApp::OpenRecentFile(int index) {
-    if (index >= recentFiles.size() || !document->AskSaveChanges()) return;
-    const QString path = recentFiles[index];
+bool CTesselToolRApp::OpenInPlaceOfCurrent(const QString& path) {
+    if (!document->AskSaveChanges()) return true;
     document->editingSizeLocked = 0;
     document->ResetDocument();
-    if (!OpenLayoutPath(path, true)) {
-        document->ResetDocument();
+    if (OpenLayoutPath(path, true)) return true;
+    document->ResetDocument();
+    return false;
+}
+
+void CTesselToolRApp::OpenRecentFile(int index) {
+    if (index >= recentFiles.size()) return;
+    const QString path = recentFiles[index];
+    if (!OpenInPlaceOfCurrent(path)) {
         // A file that is gone stays out of the list.
         if (!QFileInfo::exists(path)) {
             recentFiles.removeAt(index);

@@ -38,14 +38,15 @@ CTesselToolRApp::CTesselToolRApp(CSettingsStore& settings, CUserPrompt& prompt,
 CTesselToolRApp::~CTesselToolRApp() { ExitInstance(); }
 
 bool CTesselToolRApp::InitInstance(const QStringList& arguments, const ScreenFactory& makeScreens) {
-    singleInstance = std::make_unique<CSingleInstance>(QStringLiteral("TESSELTOOLS_MUTEX"));
-    if (singleInstance->Claim() != CSingleInstance::kFirstCopy) return false;
-
-    CopyFirstStartSettingsKeepingModel(settings);
-    machineType = int(ReadUserDword(settings, kProductKey, kMachineTypeValue, kDefaultMachineType));
     // A relative name on the command line means the folder the user started the program in.
     const QString layoutToOpen =
         arguments.isEmpty() ? QString() : QFileInfo(arguments.front()).absoluteFilePath();
+    singleInstance = std::make_unique<CSingleInstance>(QStringLiteral("TESSELTOOLS_MUTEX"));
+    const QStringList handOver = layoutToOpen.isEmpty() ? QStringList() : QStringList{layoutToOpen};
+    if (singleInstance->Claim(handOver) != CSingleInstance::kFirstCopy) return false;
+
+    CopyFirstStartSettingsKeepingModel(settings);
+    machineType = int(ReadUserDword(settings, kProductKey, kMachineTypeValue, kDefaultMachineType));
     PrepareWorkingFolder();
     machineLinks = std::make_unique<CMachineLinkBinding>(programFolder);
     LoadRecentFiles();
@@ -74,12 +75,14 @@ bool CTesselToolRApp::InitInstance(const QStringList& arguments, const ScreenFac
 
     frame->RestorePlacement();
     frame->show();
-    connect(singleInstance.get(), &CSingleInstance::raiseRequested, frame.get(), [this] {
-        if (frame->isMinimized()) frame->showNormal();
-        frame->raise();
-        frame->activateWindow();
-        if (QWidget* popup = QApplication::activeModalWidget()) popup->raise();
-    });
+    connect(singleInstance.get(), &CSingleInstance::raiseRequested, frame.get(),
+            [this](const QStringList& files) {
+                if (frame->isMinimized()) frame->showNormal();
+                frame->raise();
+                frame->activateWindow();
+                if (QWidget* popup = QApplication::activeModalWidget()) popup->raise();
+                if (!files.isEmpty()) OpenHandedLayout(files.front());
+            });
 
     machineLinks->Bind(machineType, prompt);
     writeLibraryLoaded = machineLinks->IsWriteLibraryLoaded();
@@ -123,6 +126,17 @@ void CTesselToolRApp::CreateScreens(const ScreenFactory& makeScreens) {
     }
     for (CScreenView* screen : screens) screen->OnInitialUpdate();
     frame->ShowScreenWidget(kStartPageScreen);
+}
+
+void CTesselToolRApp::OpenHandedLayout(const QString& path) {
+    // A dialog of its own may be open (a question, the write dialog): the layout waits for it.
+    constexpr int kRetryMs = 300;
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(kRetryMs, this, [this, path] { OpenHandedLayout(path); });
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this, [this, path] { OpenInPlaceOfCurrent(path); }, Qt::QueuedConnection);
 }
 
 void CTesselToolRApp::OpenDeferredLayout(const QString& path) {

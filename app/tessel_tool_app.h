@@ -112,6 +112,11 @@ private:
     // Opens a layout by its path, as the document's Open does after its file dialog; checkType
     // refuses a file that is no layout file by its name.
     bool OpenLayoutPath(const QString& path, bool checkType);
+    // Opens a layout after offering to save the current one; false only when the file could not
+    // be opened (the user's Cancel keeps the current layout and counts as done).
+    bool OpenInPlaceOfCurrent(const QString& path);
+    // A layout handed over by a later start, opened once no dialog is open.
+    void OpenHandedLayout(const QString& path);
     void GoToScreen(int index, bool openEditingSize);
     void CloseDesignSelect();
     bool OnDocumentCommand(int id);

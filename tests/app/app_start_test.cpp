@@ -124,6 +124,41 @@ private slots:
         QCOMPARE(fixture->app->RecentFiles(), QStringList{saved});
     }
 
+    void LaterStartHandsItsLayoutToTheRunningCopy() {
+        QVERIFY(fixture->Start());
+        CTesselToolRDoc& doc = fixture->app->Doc();
+        fixture->app->mode = CreateOriginalDesigns;
+        doc.layoutWidth = doc.layoutHeight = 1000;
+        doc.currentX = doc.currentY = LayoutAxis{true, 100, 5, 200, 200, 1000, 0};
+        doc.ComputeEditArea();
+        doc.embCtrl.AddElement(test::MakeSquareAt(100, 0, 300));
+        QVERIFY(doc.BuildLayoutDesign());
+        QTemporaryDir folder;
+        const QString saved = QDir(folder.path()).filePath(QStringLiteral("border.tly"));
+        QVERIFY(doc.SaveLayoutFile(saved.toStdString()));
+        doc.ResetDocument();
+
+        // Unsaved work first: Cancel on the question keeps it.
+        doc.embCtrl.AddElement(test::MakeSquareAt(0, 0, 100));
+        doc.SetModifiedFlag(true);
+        fixture->prompt.answers = {PromptAnswer::kCancel};
+        {
+            CSingleInstance later(QStringLiteral("TESSELTOOLS_MUTEX"));
+            QCOMPARE(later.Claim({saved}), CSingleInstance::kAnotherCopy);
+        }
+        QTRY_VERIFY(fixture->prompt.answers.empty());
+        QTest::qWait(50);
+        QVERIFY(doc.pathName.empty());
+        QVERIFY(doc.IsModified());
+
+        fixture->prompt.answers = {PromptAnswer::kNo};
+        CSingleInstance later(QStringLiteral("TESSELTOOLS_MUTEX"));
+        QCOMPARE(later.Claim({saved}), CSingleInstance::kAnotherCopy);
+        QTRY_COMPARE(QString::fromStdString(doc.pathName), saved);
+        QCOMPARE(doc.title, std::string("border.tly"));
+        QCOMPARE(fixture->app->currentScreen, int(kEditingScreen));
+    }
+
     void UnreadableLayoutOnTheCommandLineLeavesAnUntitledDocument() {
         QTemporaryDir start;
         const QString path = QDir(start.path()).filePath(QStringLiteral("quilt.tly"));

@@ -34,6 +34,17 @@ private slots:
         }
     }
 
+    void SecondCopyHandsOverItsFiles() {
+        CSingleInstance first(QStringLiteral("TESSELTOOLS_MUTEX"));
+        QCOMPARE(first.Claim(), CSingleInstance::kFirstCopy);
+        QSignalSpy raised(&first, &CSingleInstance::raiseRequested);
+        const QStringList files{QStringLiteral("/home/quilter/Börder quilt.tly")};
+        CSingleInstance second(QStringLiteral("TESSELTOOLS_MUTEX"));
+        QCOMPARE(second.Claim(files), CSingleInstance::kAnotherCopy);
+        QTRY_COMPARE(raised.count(), 1);
+        QCOMPARE(raised.at(0).at(0).toStringList(), files);
+    }
+
     void NamesAreIndependent() {
         CSingleInstance picker(QStringLiteral("MODELPICKER_MUTEX"));
         CSingleInstance application(QStringLiteral("TESSELTOOLS_MUTEX"));
