@@ -88,7 +88,7 @@ private slots:
         std::filesystem::create_directories(charts);
         WriteText(charts / "Corvel Polyester.tch",
                   "225,a,Red,b,255,0,0,9\n204,a,Yellow,b,255,255,23,9\n"
-                  "1,a,White,b,255,255,255,9\n5000,a,Special,b,10,20,30,9\n");
+                  "1,a,White,b,255,255,255,9\n5000,a,Slate,b,10,20,30,9\n");
         WriteText(charts / "Sulky-numerical.tch",
                   "1005,a,Black,b,0,0,0,28\n1037,a,,b,255,0,0,28\n");
         customFile = root / "Hoopworks" / "UserDef.clr";
@@ -106,7 +106,7 @@ private slots:
             << QStringList{"Layer : 02", " CORVEL Polyester", " 225", " Red"};
         QTest::newRow("brand 9, another number")
             << "CORVEL Polyester" << 3 << 2
-            << QStringList{"Layer : 02", " CORVEL Polyester", " 5000", " Special"};
+            << QStringList{"Layer : 02", " CORVEL Polyester", " 5000", " Slate"};
         QTest::newRow("brand 28, name from the standard colours")
             << QString::fromUtf8("Gütermann SULKY Rayon") << 1 << 2
             << QStringList{"Layer : 02", QString::fromUtf8(" Gütermann SULKY Rayon"), " 1037", ""};
