@@ -17,6 +17,8 @@ public:
     explicit CFolderPane(CBrowserSources& sources, QWidget* parent = nullptr);
 
     CEmbFolderTreeCtrl& Tree() const { return *tree; }
+    // Wide enough for the names of the sources and a few levels of folders.
+    QSize sizeHint() const override { return {220, 400}; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,7 +1,7 @@
 #include "screens/screen_set.h"
 
+#include "browser/select_screen_factory.h"
 #include "screens/editing/edit_screen_for_app.h"
-#include "screens/emb_select_view.h"
 #include "screens/multi_view.h"
 #include "screens/single_view.h"
 
@@ -11,7 +11,7 @@ std::array<std::unique_ptr<CScreenView>, CTesselToolRApp::kScreenCount - 1> Make
     CTesselToolRApp& app) {
     const tagScreenContext layout{app.Doc(), app, app.Prompt()};
     return {std::make_unique<CMultiView>(layout), std::make_unique<CSingleView>(layout),
-            MakeEditScreen(app), std::make_unique<CEmbSelectView>(app)};
+            MakeEditScreen(app), MakeEmbSelectView(app)};
 }
 
 }  // namespace tessel
