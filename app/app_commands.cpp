@@ -41,7 +41,8 @@ bool IsDocumentCommand(int id) {
 void CTesselToolRApp::OnCommand(int id) {
     if (!CommandState(id).enabled) return;
     CScreenView* shown = Screen(currentScreen);
-    if (!(shown && shown->OnCommand(id)) && !frame->OnCommand(id) && !OnDocumentCommand(id))
+    if (!(shown && shown->OnCommand(id)) && !frame->OnCommand(id) && !OnDocumentCommand(id) &&
+        !OnPrintCommand(id))
         OnApplicationCommand(id);
     UpdateCommandUI();
 }
@@ -143,10 +144,13 @@ bool CTesselToolRApp::HasHandler(int id) const {
         case ID_APP_ABOUT:
         case ID_HELP:
         case ID_DESIGN_COLLECTION:
-        case ID_FILE_PRINT:
         case ID_FILE_PRINT_SETUP:
         case ID_APP_EXIT:
             return true;
+        case ID_FILE_PRINT:
+        case ID_FILE_PRINT_DIRECT:
+        case ID_FILE_PRINT_PREVIEW:
+            return CanPrint();
         case ID_SELECT_CLOSE:
             return returnScreen != -1;
         default:

@@ -9,6 +9,7 @@
 #include "app/ribbon/tessel_ribbon_bar.h"
 #include "app/screen_view.h"
 #include "app/start_page/tessel_tool_r_view.h"
+#include "print/emb_tessel_print.h"
 #include "document/machine_link/machine_link.h"
 #include "document/settings.h"
 #include "document/string_ids.h"

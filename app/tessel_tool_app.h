@@ -21,6 +21,7 @@ class QPrinter;
 
 namespace tessel {
 
+class CEmbTesselPrint;
 class CMachineLinkBinding;
 class CMainFrame;
 class CScreenView;
@@ -122,6 +123,9 @@ private:
     bool OnDocumentCommand(int id);
     bool OnApplicationCommand(int id);
     bool HasHandler(int id) const;
+    // Printing is offered on the single-pattern screen, for a design that has been built.
+    bool CanPrint() const;
+    bool OnPrintCommand(int id);
     bool OnClose();
     void LoadRecentFiles();
 
@@ -136,6 +140,8 @@ private:
     std::unique_ptr<CTesselToolRDoc> document;
     std::unique_ptr<CMainFrame> frame;
     std::unique_ptr<QPrinter> printer;
+    // One for the life of the program: it keeps the page image of the last job.
+    std::unique_ptr<CEmbTesselPrint> printObject;
     std::array<CScreenView*, kScreenCount> screens{};
     QTimer commandUpdateTimer;
 };

@@ -7,6 +7,7 @@
 #include "tests/companions/qtest_cases.h"
 #include "tests/document_edit/fixtures.h"
 
+#include <QPrinter>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -157,6 +158,35 @@ private slots:
         QTRY_COMPARE(QString::fromStdString(doc.pathName), saved);
         QCOMPARE(doc.title, std::string("border.tly"));
         QCOMPARE(fixture->app->currentScreen, int(kEditingScreen));
+    }
+
+    void QuickPrintOfTheShownPatternWritesItsTemplates() {
+        QVERIFY(fixture->Start());
+        CTesselToolRApp& app = *fixture->app;
+        QVERIFY(!app.CommandState(ID_FILE_PRINT_DIRECT).enabled);
+        CTesselToolRDoc& doc = app.Doc();
+        app.mode = CreateOriginalDesigns;
+        doc.layoutWidth = doc.layoutHeight = 1000;
+        doc.currentX = doc.currentY = LayoutAxis{true, 100, 5, 200, 200, 1000, 0};
+        doc.ComputeEditArea();
+        doc.embCtrl.AddElement(test::MakeSquareAt(0, 0, 300));
+        QVERIFY(doc.BuildLayoutDesign());
+        app.ShowScreen(int(kSinglePatternScreen));
+        QVERIFY(app.CommandState(ID_FILE_PRINT_DIRECT).enabled);
+
+        QTemporaryDir folder;
+        const QString pdf = QDir(folder.path()).filePath(QStringLiteral("templates.pdf"));
+        app.Printer().setOutputFormat(QPrinter::PdfFormat);
+        app.Printer().setOutputFileName(pdf);
+        app.OnCommand(ID_FILE_PRINT_DIRECT);
+        QFile written(pdf);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        // A 30 mm pattern on one page, and the summary page of the 1000 x 1000 mm layout.
+        QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
+                     bytes.count("/Type /Page "),
+                 qsizetype(2));
     }
 
     void UnreadableLayoutOnTheCommandLineLeavesAnUntitledDocument() {
