@@ -2,7 +2,9 @@
 
 #include "platform/settings_folders.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringDecoder>
 #include <QStringList>
@@ -69,6 +71,19 @@ const QString& CIniSettingsStore::HiveFile(SettingsHive hive) const {
     return hive == SettingsHive::kCurrentUser ? userFile : machineFile;
 }
 
+std::unique_ptr<QLockFile> CIniSettingsStore::Guard(SettingsHive hive) const {
+    // Long enough for any other copy's single change; a copy that died holding it is noticed at
+    // once by its process id.
+    constexpr int kWaitMs = 5000;
+    const QString& path = HiveFile(hive);
+    // The user's folder is made here as a write would make it; the machine-wide one is the
+    // installation's.
+    if (hive == SettingsHive::kCurrentUser) QDir().mkpath(QFileInfo(path).absolutePath());
+    auto guard = std::make_unique<QLockFile>(path + QStringLiteral(".guard"));
+    if (!guard->tryLock(kWaitMs)) return nullptr;
+    return guard;
+}
+
 std::unique_ptr<QSettings> CIniSettingsStore::Open(SettingsHive hive) const {
     const QString& path = HiveFile(hive);
     if (HoldsBinary(path)) SetAside(path);
@@ -83,6 +98,7 @@ bool CIniSettingsStore::CreateKey(SettingsHive hive, std::string_view key, bool*
     if (wasCreated) *wasCreated = false;
     const QString keyPath = KeyPath(key);
     if (keyPath.isEmpty()) return false;
+    const auto guard = Guard(hive);
     const auto file = Open(hive);
     if (KeyExists(*file, keyPath)) return true;
     if (!file->isWritable()) return false;
@@ -101,6 +117,7 @@ std::optional<QString> CIniSettingsStore::ReadTyped(SettingsHive hive, std::stri
                                                     const QString& type) const {
     const QString keyPath = KeyPath(key);
     if (keyPath.isEmpty() || name.empty()) return std::nullopt;
+    const auto guard = Guard(hive);
     const QVariant value = Open(hive)->value(ValueEntry(keyPath, name));
     // A value edited by hand into a list or a serialised variant is no value of ours.
     if (value.typeId() != QMetaType::QString) return std::nullopt;
@@ -130,6 +147,7 @@ bool CIniSettingsStore::Write(SettingsHive hive, std::string_view key, std::stri
                               const QString& encoded) {
     const QString keyPath = KeyPath(key);
     if (keyPath.isEmpty() || name.empty()) return false;
+    const auto guard = Guard(hive);
     const auto file = Open(hive);
     if (!file->isWritable() || !KeyExists(*file, keyPath)) return false;
     file->setValue(ValueEntry(keyPath, name), encoded);
@@ -150,6 +168,7 @@ bool CIniSettingsStore::WriteString(SettingsHive hive, std::string_view key, std
 bool CIniSettingsStore::DeleteTree(SettingsHive hive, std::string_view key) {
     const QString keyPath = KeyPath(key);
     if (keyPath.isEmpty()) return false;
+    const auto guard = Guard(hive);
     const auto file = Open(hive);
     if (!file->isWritable() || !KeyExists(*file, keyPath)) return false;
     file->remove(keyPath);

@@ -4,6 +4,7 @@
 
 #include "document/settings_store.h"
 
+#include <QLockFile>
 #include <QString>
 
 #include <memory>
@@ -33,6 +34,11 @@ private:
     // Opens the hive's file. A damaged file is renamed to "<file>.corrupt" and the hive starts
     // empty: the damage is kept for inspection, never read, and never overwritten.
     std::unique_ptr<QSettings> Open(SettingsHive hive) const;
+    // Holds the hive for one whole operation against every other store, in this process or
+    // another, so that a read never meets a half-done change and no change is merged into a
+    // stale copy of the file. Empty when the hive's folder cannot hold the lock (a read-only
+    // machine-wide hive): the operation then goes on unguarded.
+    std::unique_ptr<QLockFile> Guard(SettingsHive hive) const;
     std::optional<QString> ReadTyped(SettingsHive hive, std::string_view key, std::string_view name,
                                      const QString& type) const;
     bool Write(SettingsHive hive, std::string_view key, std::string_view name,
