@@ -13,7 +13,6 @@ class CDesignListPane : public QDockWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kBackColor = 0xEBFFFF;  // RGB(235, 255, 255)
 
     explicit CDesignListPane(QWidget* parent = nullptr);
 
