@@ -95,7 +95,11 @@ void CDesignListCtrl::keyPressEvent(QKeyEvent* event) {
         emit deleteSelected();
         return;
     }
+    // Moving through the rows with the keys selects on the screen as a click does.
+    const std::vector<int> before = SelectedRows();
     CEmbListCtrl::keyPressEvent(event);
+    const std::vector<int> after = SelectedRows();
+    if (HasReceiver() && after != before) emit selectElements(after);
 }
 
 }  // namespace tessel

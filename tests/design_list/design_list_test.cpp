@@ -212,6 +212,21 @@ private slots:
         QVERIFY(!list->IsDragging());
     }
 
+    void movingThroughTheRowsWithTheKeysSelectsOnTheScreen() {
+        Show(Lines(3));
+        QSignalSpy select(list.get(), &CDesignListCtrl::selectElements);
+        list->setFocus();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowPoint(*list, 0, false));
+        QTest::keyClick(list.get(), Qt::Key_Down);
+        QCOMPARE(select.count(), 2);
+        QCOMPARE(select[1][0].value<std::vector<int>>(), std::vector<int>{1});
+        QTest::keyClick(list.get(), Qt::Key_End);
+        QCOMPARE(select.last()[0].value<std::vector<int>>(), std::vector<int>{2});
+        const qsizetype count = select.count();
+        QTest::keyClick(list.get(), Qt::Key_End);
+        QCOMPARE(select.count(), count);
+    }
+
     void deleteKeyAsksTheScreenOnlyWithASelection() {
         Show(Lines(3));
         QSignalSpy remove(list.get(), &CDesignListCtrl::deleteSelected);
