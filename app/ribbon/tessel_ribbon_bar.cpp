@@ -1,6 +1,7 @@
 #include "app/ribbon/tessel_ribbon_bar.h"
 
 #include "app/ribbon/ribbon_commands.h"
+#include "app/ribbon/ribbon_edit_box.h"
 
 #include <QAction>
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QShortcut>
-#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
@@ -135,17 +135,16 @@ QWidget* CTesselRibbonBar::MakeEditBox(const tagRibbonElement& element) {
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(2, 0, 2, 0);
     auto* label = new QLabel(ToQString(element.text));
-    auto* spin = new QSpinBox;
+    auto* spin = new CRibbonEditBox;
     spin->setRange(element.low, element.high);
-    spin->setValue(element.initial);
+    spin->SetShownValue(element.initial);
     spin->setFixedWidth(kEditWidth);
     spin->setToolTip(TipOf(element));
-    spin->setKeyboardTracking(false);
     label->setBuddy(spin);
     layout->addWidget(label);
     layout->addWidget(spin);
     const int id = element.id;
-    connect(spin, &QSpinBox::editingFinished, this, [this, id] { emit commandTriggered(id); });
+    connect(spin, &CRibbonEditBox::valueCommitted, this, [this, id] { emit commandTriggered(id); });
     editBoxes[id] = spin;
     return box;
 }
@@ -425,16 +424,15 @@ void CTesselRibbonBar::RebuildRecentFiles() {
     recentSection->setVisible(!recentActions.isEmpty());
 }
 
-int CTesselRibbonBar::EditValue(int id) const {
+std::optional<int> CTesselRibbonBar::EditValue(int id) const {
     const auto it = editBoxes.find(id);
-    return it == editBoxes.end() ? 0 : it->second->value();
+    if (it == editBoxes.end()) return std::nullopt;
+    return it->second->ShownValue();
 }
 
-void CTesselRibbonBar::SetEditValue(int id, int value) {
+void CTesselRibbonBar::SetEditValue(int id, std::optional<int> value) {
     const auto it = editBoxes.find(id);
-    if (it == editBoxes.end()) return;
-    const QSignalBlocker quiet(it->second);
-    it->second->setValue(value);
+    if (it != editBoxes.end()) it->second->SetShownValue(value);
 }
 
 QStringList CTesselRibbonBar::VisibleTabs() const {

@@ -17,13 +17,13 @@
 
 class QAction;
 class QMenu;
-class QSpinBox;
 class QStackedWidget;
 class QTabBar;
 class QToolButton;
 
 namespace tessel {
 
+class CRibbonEditBox;
 struct tagRibbonElement;
 
 class CTesselRibbonBar : public QWidget {
@@ -44,8 +44,9 @@ public:
     void SetRecentFiles(const QStringList& paths);
 
     // The value of an edit box, and setting it without raising its command.
-    int EditValue(int id) const;
-    void SetEditValue(int id, int value);
+    // The number an edit box shows, or empty when it shows nothing.
+    std::optional<int> EditValue(int id) const;
+    void SetEditValue(int id, std::optional<int> value);
 
     QTabBar* TabBar() const { return tabBar; }
     // The tab names that show, in order.
@@ -80,7 +81,7 @@ private:
     QTabBar* tabBar = nullptr;
     QStackedWidget* pages = nullptr;
     QMultiHash<int, QAction*> actions;
-    std::map<int, QSpinBox*> editBoxes;
+    std::map<int, CRibbonEditBox*> editBoxes;
     QStringList recentFiles;
 
     // The context value of each ordinary tab, by index.

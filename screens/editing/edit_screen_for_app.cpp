@@ -15,9 +15,8 @@ std::unique_ptr<CScreenView> MakeEditScreen(CTesselToolRApp& app) {
     services.boxValue = [&app](int id) -> std::optional<int> {
         return app.Frame().Ribbon().EditValue(id);
     };
-    // The ribbon's spin boxes always hold a number: a box with nothing to show keeps its last.
     services.setBoxValue = [&app](int id, std::optional<int> value) {
-        if (value) app.Frame().Ribbon().SetEditValue(id, *value);
+        app.Frame().Ribbon().SetEditValue(id, value);
     };
     services.designListShown = [&app] { return app.Frame().DesignListPane().isVisible(); };
     services.showDesignList = [&app](bool show) { app.Frame().ShowDesignList(show, true); };
