@@ -14,6 +14,18 @@
 
 namespace tessel {
 
+// A layout of 5 x 5 patterns of 200 mm in Create Original Designs, with one 60 mm square pattern
+// whose centre is x from the pattern's centre, built into its merged design.
+bool BuildSquareLayout(CTesselToolRApp& app, int x) {
+    CTesselToolRDoc& doc = app.Doc();
+    app.mode = CreateOriginalDesigns;
+    doc.layoutWidth = doc.layoutHeight = 1000;
+    doc.currentX = doc.currentY = LayoutAxis{true, 100, 5, 200, 200, 1000, 0};
+    doc.ComputeEditArea();
+    doc.embCtrl.AddElement(test::MakeSquareAt(x, 0, 300));
+    return doc.BuildLayoutDesign();
+}
+
 class AppStartTest : public QObject {
     Q_OBJECT
 
@@ -103,12 +115,7 @@ private slots:
     void LayoutOnTheCommandLineIsOpenedRelativeToTheStartFolder() {
         QVERIFY(fixture->Start());
         CTesselToolRDoc& maker = fixture->app->Doc();
-        fixture->app->mode = CreateOriginalDesigns;
-        maker.layoutWidth = maker.layoutHeight = 1000;
-        maker.currentX = maker.currentY = LayoutAxis{true, 100, 5, 200, 200, 1000, 0};
-        maker.ComputeEditArea();
-        maker.embCtrl.AddElement(test::MakeSquareAt(100, 0, 300));
-        QVERIFY(maker.BuildLayoutDesign());
+        QVERIFY(BuildSquareLayout(*fixture->app, 100));
         QTemporaryDir start;
         const QString saved = QDir(start.path()).filePath(QStringLiteral("quilt.tly"));
         QVERIFY(maker.SaveLayoutFile(saved.toStdString()));
@@ -128,12 +135,7 @@ private slots:
     void LaterStartHandsItsLayoutToTheRunningCopy() {
         QVERIFY(fixture->Start());
         CTesselToolRDoc& doc = fixture->app->Doc();
-        fixture->app->mode = CreateOriginalDesigns;
-        doc.layoutWidth = doc.layoutHeight = 1000;
-        doc.currentX = doc.currentY = LayoutAxis{true, 100, 5, 200, 200, 1000, 0};
-        doc.ComputeEditArea();
-        doc.embCtrl.AddElement(test::MakeSquareAt(100, 0, 300));
-        QVERIFY(doc.BuildLayoutDesign());
+        QVERIFY(BuildSquareLayout(*fixture->app, 100));
         QTemporaryDir folder;
         const QString saved = QDir(folder.path()).filePath(QStringLiteral("border.tly"));
         QVERIFY(doc.SaveLayoutFile(saved.toStdString()));
@@ -164,13 +166,7 @@ private slots:
         QVERIFY(fixture->Start());
         CTesselToolRApp& app = *fixture->app;
         QVERIFY(!app.CommandState(ID_FILE_PRINT_DIRECT).enabled);
-        CTesselToolRDoc& doc = app.Doc();
-        app.mode = CreateOriginalDesigns;
-        doc.layoutWidth = doc.layoutHeight = 1000;
-        doc.currentX = doc.currentY = LayoutAxis{true, 100, 5, 200, 200, 1000, 0};
-        doc.ComputeEditArea();
-        doc.embCtrl.AddElement(test::MakeSquareAt(0, 0, 300));
-        QVERIFY(doc.BuildLayoutDesign());
+        QVERIFY(BuildSquareLayout(app, 0));
         app.ShowScreen(int(kSinglePatternScreen));
         QVERIFY(app.CommandState(ID_FILE_PRINT_DIRECT).enabled);
 
