@@ -23,6 +23,8 @@ CScreenView* CTesselToolRApp::ShowScreen(int index) {
         screen->Widget()->update();
         return screen;
     }
+    // The design list belongs to the editing screen, which shows it again as the user left it.
+    if (index != kEditingScreen) frame->ShowDesignList(false, false);
     frame->ShowScreenWidget(index);
     currentScreen = index;
     return screen;

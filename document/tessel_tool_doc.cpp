@@ -55,6 +55,7 @@ void CTesselToolRDoc::OnStartPage() {
     host.UpdateAllViews(kHintRefreshLayout);
     host.ShowScreen(kStartPageScreen, false);
     ResetDocument();
+    UpdateStatusReadout();
 }
 
 void CTesselToolRDoc::OnClearDesign() {

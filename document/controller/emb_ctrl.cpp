@@ -11,6 +11,7 @@ void CEmbCtrl::AddElement(std::unique_ptr<CEmbNode> element) {
     if (!element) return;
     element->UpdateBounds();
     elements.push_back(std::move(element));
+    NotifyElementsChanged();
 }
 
 int CEmbCtrl::CountSelected() const {

@@ -7,6 +7,7 @@
 #include "model/geometry.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -54,8 +55,14 @@ public:
     // The editing area: non-negative distances of its edges from the hoop centre; all zero means
     // no limit.
     EditingArea areaLimit;
+    // Called whenever elements were added, removed or reordered: whoever shows them must let go
+    // of every element it points to, which may be gone.
+    std::function<void()> elementsChanged;
 
 private:
+    void NotifyElementsChanged() const {
+        if (elementsChanged) elementsChanged();
+    }
     // Corrects the move (dx, dy) of r so that r ends inside the limit, as far as it can.
     void ClampToLimit(const RECT& r, int* dx, int* dy) const;
     // The angle or scale the rotate and resize operations start from.

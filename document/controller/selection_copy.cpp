@@ -38,12 +38,14 @@ bool CEmbCtrl::CopyPasteSelection() {
 
 void CEmbCtrl::DeleteSelection() {
     if (currentElement && currentElement->selected) currentElement = nullptr;
-    std::erase_if(elements, [](const auto& e) { return e->selected != 0; });
+    if (std::erase_if(elements, [](const auto& e) { return e->selected != 0; }) > 0)
+        NotifyElementsChanged();
 }
 
 void CEmbCtrl::DeleteAll() {
     currentElement = nullptr;
     elements.clear();
+    NotifyElementsChanged();
 }
 
 // Three copies go into the other quadrants, in clockwise sewing order from the selection's own:

@@ -30,6 +30,7 @@ bool CEmbCtrl::MoveSelectionBefore(int index) {
                            [anchor](const auto& e) { return e.get() == anchor; });
     elements.insert(at, std::make_move_iterator(moved.begin()),
                     std::make_move_iterator(moved.end()));
+    NotifyElementsChanged();
     return true;
 }
 
@@ -44,6 +45,7 @@ bool CEmbCtrl::SendToEnd(int x, int y) {
     ClearSelection();
     (*target)->selected = 1;
     std::rotate(target, target + 1, elements.end());
+    NotifyElementsChanged();
     return true;
 }
 

@@ -50,9 +50,12 @@ CEmbEditView::CEmbEditView(CTesselToolRDoc* document, CDocumentHost& host, CUser
     QScroller::scroller(viewport())->setScrollerProperties(panning);
     setFocusPolicy(Qt::StrongFocus);
     ReadHoop();
+    if (document) document->embCtrl.elementsChanged = [this] { OnElementsChanged(); };
 }
 
-CEmbEditView::~CEmbEditView() = default;
+CEmbEditView::~CEmbEditView() {
+    if (document) document->embCtrl.elementsChanged = nullptr;
+}
 
 int CEmbEditView::ElementCount() const { return document ? int(document->patterns.size()) : 0; }
 
@@ -158,6 +161,20 @@ void CEmbEditView::SetDesignList(CDesignListCtrl* list) {
 
 void CEmbEditView::RebuildDesignList() {
     if (designList && document) designList->Rebuild(document->patterns);
+}
+
+void CEmbEditView::OnElementsChanged() {
+    gestureTarget = nullptr;
+    if (designList) designList->DeleteAllRows();
+    if (designListRebuildPosted) return;
+    designListRebuildPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            designListRebuildPosted = false;
+            if (designList && designList->RowCount() != ElementCount()) RebuildDesignList();
+        },
+        Qt::QueuedConnection);
 }
 
 void CEmbEditView::RefreshDesignList() {

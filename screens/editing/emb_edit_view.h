@@ -188,6 +188,9 @@ private:
     bool AnySelected() const;
     void RebuildDesignList();
     void RefreshDesignList();
+    // The document's set of designs changed, perhaps while the screen was hidden: the list lets
+    // go of its rows at once and is rebuilt once the change is done.
+    void OnElementsChanged();
 
     void ReadHoop();
     void DrawSelectionFrames(QPainter& dc);
@@ -213,6 +216,7 @@ private:
     CEmbNode* gestureTarget = nullptr;
     double gestureStartAngle = 0;
     bool gestureTurned = false;
+    bool designListRebuildPosted = false;
 };
 
 }  // namespace tessel

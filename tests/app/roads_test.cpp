@@ -1,14 +1,180 @@
-// Roads through the real program, with the real four screens, the ribbon and the panes.
+// Roads through the real program: every mode from the start page to "Write a Design" and back,
+// Start Page, Clear Design and Open from every screen, the refits of a saved layout, and the
+// roads that once left the design list on patterns the document had freed. After every road
+// the design list shows exactly the document's patterns, shown or hidden, and the "Design List"
+// pane is up with the editing screen only.
+#include "document/string_ids.h"
 #include "screens/design_list/design_list_ctrl.h"
-#include "screens/editing/emb_edit_view.h"
-#include "screens/multi_view.h"
-#include "screens/single_view.h"
 #include "tests/app/real_app_fixture.h"
 #include "tests/companions/qtest_cases.h"
 
 #include <QTest>
 
+#include <functional>
+#include <vector>
+
 namespace tessel {
+
+using test::CRealAppFixture;
+using Step = std::function<void(CRealAppFixture&)>;
+
+namespace {
+
+// The steps a road is made of, as the user takes them.
+Step Entry(int row, int width = 0, int height = 0) {
+    return [=](CRealAppFixture& f) {
+        if (width != 0) test::AnswerEditingSize(f.prompt, width, height);
+        f.StartEntry(row);
+    };
+}
+Step Cmd(int id) {
+    return [id](CRealAppFixture& f) { f.Command(id); };
+}
+// The save question of a modified layout is answered No.
+Step CmdAnsweringNo(int id) {
+    return [id](CRealAppFixture& f) {
+        f.NextAnswer(PromptAnswer::kNo);
+        f.Command(id);
+    };
+}
+Step Open(const QString& name, int id = ID_FILE_OPEN) {
+    return [=](CRealAppFixture& f) {
+        f.NextAnswer(PromptAnswer::kNo);
+        f.NextOpen(name.isEmpty() ? QString() : f.File(name));
+        f.Command(id);
+    };
+}
+// Opens a layout for the other hoop and answers No to opening it with the current one.
+Step OpenOtherHoopDeclined() {
+    return [](CRealAppFixture& f) {
+        f.NextAnswer(PromptAnswer::kNo);  // keep the changes unsaved
+        f.NextAnswer(PromptAnswer::kNo);  // not with the current hoop
+        f.NextOpen(f.File(QStringLiteral("small hoop.tly")));
+        f.Command(ID_FILE_OPEN);
+    };
+}
+Step Size(int width, int height) {
+    return [=](CRealAppFixture& f) { test::AnswerEditingSize(f.prompt, width, height); };
+}
+Step InsertSquare() {
+    return [](CRealAppFixture& f) { f.InsertSquare(); };
+}
+Step Write() {
+    return [](CRealAppFixture& f) {
+        f.Doc().writeFolder = f.File(QString()).toStdString();
+        f.Command(ID_USB_WRITE);
+    };
+}
+// A click in the middle of the editing area.
+Step ClickCanvas() {
+    return [](CRealAppFixture& f) {
+        auto* view = dynamic_cast<QAbstractScrollArea*>(f.app->Screen(kEditingScreen)->Widget());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->viewport()->rect().center());
+        f.Settle();
+    };
+}
+
+// The roads to each screen, with a layout that has a pattern wherever the screen can hold one.
+const std::vector<Step> kToMultiple{Entry(0, 1500, 1200)};
+const std::vector<Step> kToSingle{Entry(0, 1500, 1200), Cmd(ID_STEP_NEXT)};
+const std::vector<Step> kToEditing{Entry(1, 1000, 1000), Cmd(ID_STEP_NEXT), InsertSquare()};
+const std::vector<Step> kToSelect{Entry(2, 200, 200), InsertSquare(), Cmd(ID_INSERT_DESIGN)};
+const std::vector<Step> kToEditingSaved{Open(QStringLiteral("quilt.tly"))};
+
+std::vector<Step> Then(std::vector<Step> road, std::initializer_list<Step> more) {
+    road.insert(road.end(), more);
+    return road;
+}
+
+struct tagRoad {
+    std::string name;
+    std::vector<Step> steps;
+    int screen;
+    int patterns;
+};
+
+// Where each action from each screen ends. -1 screens and patterns: as before the action.
+std::vector<tagRoad> Roads() {
+    std::vector<tagRoad> roads{
+        {"Multiple Design Layout to the machine and back",
+         Then(kToSingle, {Write(), Cmd(ID_FILE_NEW)}), kStartPageScreen, 0},
+        {"Create Original Designs to the machine and back",
+         Then(kToEditing, {Cmd(ID_STEP_NEXT), Write(), Cmd(ID_FILE_NEW)}), kStartPageScreen, 0},
+        {"Edit Designs to the machine and back",
+         {Entry(2, 200, 200), InsertSquare(), Cmd(ID_STEP_NEXT), Write(), Cmd(ID_FILE_NEW)},
+         kStartPageScreen,
+         0},
+        {"Multiple Setting from a saved layout",
+         {Size(1050, 1000), Open(QStringLiteral("quilt.tly"), ID_START_MULTIPLE_SETTING),
+          Cmd(ID_STEP_NEXT), Write()},
+         kSinglePatternScreen,
+         1},
+        {"Adjust Last Pattern Size from a saved layout",
+         {Size(190, 190), Open(QStringLiteral("quilt.tly"), ID_START_ADJUST_LAST_PATTERN), Write()},
+         kSinglePatternScreen,
+         1},
+        // The roads that reached freed patterns through the hidden design list.
+        {"Multiple Design Layout, Next, Start Page, Edit Designs",
+         Then(kToSingle, {CmdAnsweringNo(ID_FILE_NEW), Entry(2, 200, 200)}), kEditingScreen, 0},
+        {"Clear Design on the single-pattern screen, then editing",
+         Then(kToEditing, {Cmd(ID_STEP_NEXT), CmdAnsweringNo(ID_NEW_EDIT_DESIGN), ClickCanvas()}),
+         kEditingScreen,
+         0},
+        {"a recent layout, Start Page, Create Original Designs, Next",
+         Then(kToEditingSaved, {Cmd(ID_FILE_NEW), Open(QString(), ID_FILE_MRU_FILE1),
+                                CmdAnsweringNo(ID_FILE_NEW), Entry(1, 1000, 1000),
+                                Cmd(ID_STEP_NEXT), ClickCanvas()}),
+         kEditingScreen,
+         0},
+        {"Start Page (No), Multiple Setting of a layout",
+         Then(kToEditing, {CmdAnsweringNo(ID_FILE_NEW), Size(1050, 1000),
+                           Open(QStringLiteral("quilt.tly"), ID_START_MULTIPLE_SETTING)}),
+         kMultipleLayoutScreen,
+         1},
+        {"a failed open, then a good one",
+         {Open(QStringLiteral("notes.tly")), Open(QStringLiteral("quilt.tly")), ClickCanvas()},
+         kEditingScreen,
+         1},
+        {"Open of the other hoop's layout declined on the editing screen",
+         Then(kToEditing, {OpenOtherHoopDeclined(), ClickCanvas()}), kEditingScreen, 1},
+    };
+    const struct {
+        const char* name;
+        const std::vector<Step>& road;
+        int screen;
+        int patterns;
+        bool offersOpen;
+    } screens[] = {{"start page", {}, kStartPageScreen, 0, true},
+                   {"multiple layout", kToMultiple, kMultipleLayoutScreen, 0, true},
+                   {"single pattern", kToSingle, kSinglePatternScreen, 1, true},
+                   {"editing", kToEditing, kEditingScreen, 1, true},
+                   {"design select", kToSelect, kDesignSelectScreen, 1, false}};
+    const struct {
+        const char* name;
+        Step step;
+        int screen;
+        int patterns;
+        bool opens;
+    } actions[] = {
+        {"Start Page", CmdAnsweringNo(ID_FILE_NEW), kStartPageScreen, 0, false},
+        {"Open", Open(QStringLiteral("quilt.tly")), kEditingScreen, 1, true},
+        {"failed Open", Open(QStringLiteral("notes.tly")), -1, -1, true},
+        {"cancelled Open", Open(QString()), -1, -1, true},
+        {"declined Open", OpenOtherHoopDeclined(), -1, -1, true},
+    };
+    for (const auto& screen : screens)
+        for (const auto& action : actions) {
+            // The design select screen offers no Open: the user stays where he is.
+            const bool unchanged = action.screen < 0 || (action.opens && !screen.offersOpen);
+            roads.push_back({std::string(action.name) + " from " + screen.name,
+                             Then(screen.road, {action.step}),
+                             unchanged ? screen.screen : action.screen,
+                             unchanged ? screen.patterns : action.patterns});
+        }
+    return roads;
+}
+
+}  // namespace
 
 class RoadsTest : public QObject {
     Q_OBJECT
@@ -20,20 +186,35 @@ private slots:
     }
     void cleanup() { fixture.reset(); }
 
-    void StartsWithTheRealScreensAndTheDesignList() {
-        CTesselToolRApp& app = *fixture->app;
-        QVERIFY(dynamic_cast<CMultiView*>(app.Screen(kMultipleLayoutScreen)));
-        QVERIFY(dynamic_cast<CSingleView*>(app.Screen(kSinglePatternScreen)));
-        QVERIFY(dynamic_cast<CEmbEditView*>(app.Screen(kEditingScreen)));
-        QVERIFY(dynamic_cast<CDesignListCtrl*>(fixture->Frame().DesignListPane().List()));
-        test::AnswerEditingSize(fixture->prompt, 1500, 1200);
-        fixture->StartEntry(0);
-        QCOMPARE(fixture->Shown(), int(kMultipleLayoutScreen));
-        QCOMPARE(fixture->Doc().layoutWidth, 1500);
+    void RoadEndsWhereItShould_data() {
+        QTest::addColumn<int>("road");
+        const std::vector<tagRoad> roads = Roads();
+        for (std::size_t i = 0; i < roads.size(); ++i) QTest::newRow(roads[i].name.c_str()) << int(i);
+    }
+    void RoadEndsWhereItShould() {
+        QFETCH(int, road);
+        const tagRoad r = Roads()[std::size_t(road)];
+        for (const Step& step : r.steps) step(*fixture);
+        CheckScreensAgreeWithTheDocument();
+        QCOMPARE(fixture->Shown(), r.screen);
+        QCOMPARE(int(fixture->Doc().patterns.size()), r.patterns);
     }
 
 private:
-    std::optional<test::CRealAppFixture> fixture;
+    void CheckScreensAgreeWithTheDocument() {
+        CRealAppFixture& f = *fixture;
+        auto& list = dynamic_cast<CDesignListCtrl&>(*f.Frame().DesignListPane().List());
+        const auto& patterns = f.Doc().patterns;
+        QCOMPARE(list.RowCount(), int(patterns.size()));
+        for (int i = 0; i < list.RowCount(); ++i)
+            QVERIFY(list.Row(i)->element == patterns[std::size_t(i)].get());
+        QCOMPARE(f.Frame().DesignListPane().isVisible(), f.Shown() == kEditingScreen);
+        if (f.Shown() == kStartPageScreen)
+            for (const int pane : {kPaneOverallArea, kPaneLayoutSize, kPaneSingleUnitSize})
+                QCOMPARE(f.Frame().StatusPanes().PaneText(pane), QString());
+    }
+
+    std::optional<CRealAppFixture> fixture;
 };
 
 TESSEL_QTEST_CASE(RoadsTest);
