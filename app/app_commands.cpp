@@ -120,11 +120,7 @@ bool CTesselToolRApp::OnApplicationCommand(int id) {
 
 bool CTesselToolRApp::OpenInPlaceOfCurrent(const QString& path) {
     if (!document->AskSaveChanges()) return true;
-    document->editingSizeLocked = 0;
-    document->ResetDocument();
-    if (OpenLayoutPath(path, true)) return true;
-    document->ResetDocument();
-    return false;
+    return OpenLayoutPath(path);
 }
 
 void CTesselToolRApp::OpenRecentFile(int index) {

@@ -141,19 +141,16 @@ void CTesselToolRApp::OpenHandedLayout(const QString& path) {
 }
 
 void CTesselToolRApp::OpenDeferredLayout(const QString& path) {
-    if (!OpenLayoutPath(path, false)) document->ResetDocument();
+    if (!OpenLayoutPath(path)) document->ResetDocument();
     deferredOpen = 0;
 }
 
-bool CTesselToolRApp::OpenLayoutPath(const QString& path, bool checkType) {
+bool CTesselToolRApp::OpenLayoutPath(const QString& path) {
     const std::string file = path.toStdString();
-    const bool opened = checkType ? document->LoadLayout(file) : document->LoadLayoutFromPath(file);
-    if (!opened) {
-        document->ShowLastError();
+    if (!document->LoadLayout(file)) {
+        document->ShowOpenError(file);
         return false;
     }
-    document->pathName = file;
-    document->title = QFileInfo(path).fileName().toStdString();
     AddToRecentFiles(file);
     return true;
 }

@@ -110,9 +110,8 @@ private:
     void CreateScreens(const ScreenFactory& makeScreens);
     void OpenDeferredLayout(const QString& path);
     void OpenRecentFile(int index);
-    // Opens a layout by its path, as the document's Open does after its file dialog; checkType
-    // refuses a file that is no layout file by its name.
-    bool OpenLayoutPath(const QString& path, bool checkType);
+    // Opens a layout by its path, as the document's Open does after its file dialog.
+    bool OpenLayoutPath(const QString& path);
     // Opens a layout after offering to save the current one; false only when the file could not
     // be opened (the user's Cancel keeps the current layout and counts as done).
     bool OpenInPlaceOfCurrent(const QString& path);

@@ -15,5 +15,9 @@ inline constexpr std::string_view kNumberOfPatternsText = "Number of Patterns";
 inline constexpr std::string_view kOverallDimensionText = "Overall Dimension";
 // The question before unsaved changes are lost, with the file's title.
 inline constexpr std::string_view kSaveChangesText = "Save changes to %s";
+// Beneath "Failed to open the file." when a file chosen to open could not be read as a layout.
+inline constexpr std::string_view kNotALayoutText =
+    "\"%s\" is not a layout file, or it is damaged.";
+inline constexpr std::string_view kFileMissingText = "\"%s\" cannot be found.";
 
 }  // namespace tessel

@@ -67,6 +67,9 @@ public:
     // The readout while the user drags a size of width x height mm.
     void UpdateStatusReadout(int width, int height);
     void ShowLastError();
+    // After a failed open of path: a file that could not be read as a layout is named in the
+    // message; any other failure shows as ShowLastError shows it.
+    void ShowOpenError(const std::string& path);
     void ChangeUnit();
 
     // Commands that change the working mode.
@@ -136,7 +139,7 @@ public:
 private:
     // The merged design against the machine's stitch limit and the layer limit; false with
     // lastError set when it exceeds one.
-    bool CheckDesignLimits();
+    bool CheckDesignLimits(const CEmbData& merged);
     // The scale warning, the build and, on the editing screen, the lock preview; false when the
     // save cannot or should not go on.
     bool PrepareLayoutForSaving();

@@ -40,17 +40,17 @@ bool CTesselToolRDoc::BuildLayoutDesign() {
         lastError = kErrorDesignData;
         return false;
     }
-    if (!CheckDesignLimits()) return false;
+    if (!CheckDesignLimits(design)) return false;
     lastError = kErrorNone;
     return true;
 }
 
-bool CTesselToolRDoc::CheckDesignLimits() {
-    if (design.GetRecordCount() > StitchLimit()) {
+bool CTesselToolRDoc::CheckDesignLimits(const CEmbData& merged) {
+    if (merged.GetRecordCount() > StitchLimit()) {
         lastError = kErrorTooManyStitches;
         return false;
     }
-    if (design.GetLayerCount() > kMaxLayers) {
+    if (merged.GetLayerCount() > kMaxLayers) {
         lastError = kErrorTooManyLayers;
         return false;
     }

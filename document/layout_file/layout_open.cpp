@@ -1,5 +1,6 @@
 // Opening a layout file: the design, its patterns and the layout record, checked against the
-// machine's limits and the hoop.
+// machine's limits and the hoop. Everything is read and checked aside; the open layout is
+// replaced only once the new one is known good, so a failed or declined open changes nothing.
 #include "document/tessel_tool_doc.h"
 
 #include "document/document_host.h"
@@ -8,6 +9,7 @@
 #include "document/string_ids.h"
 #include "document/string_table.h"
 #include "document/user_prompt.h"
+#include "document/text_format.h"
 #include "files/emb_tessel_file.h"
 #include "model/stitch_stream/stream_limits.h"
 
@@ -22,17 +24,28 @@ bool CTesselToolRDoc::OpenLayout() {
     if (!AskSaveChanges()) return false;
     const std::optional<std::string> path = prompt.ChooseFileToOpen(kOpenDialog);
     if (!path) return false;
-    editingSizeLocked = 0;
-    ResetDocument();
     if (!LoadLayout(*path)) {
-        ResetDocument();
-        ShowLastError();
+        ShowOpenError(*path);
         return false;
     }
-    pathName = *path;
-    title = std::filesystem::path(*path).filename().string();
     host.AddToRecentFiles(*path);
     return true;
+}
+
+void CTesselToolRDoc::ShowOpenError(const std::string& path) {
+    if (lastError != kErrorDesignData && lastError != kErrorOpenFailed &&
+        lastError != kErrorNotLayoutFile) {
+        ShowLastError();
+        return;
+    }
+    tagMessage message = MessageFromTable(kIdsOpenFailed, 0, MessageIcon::kInformation);
+    message.textId = 0;
+    std::error_code noThrow;
+    const bool exists = std::filesystem::exists(path, noThrow);
+    message.text += "\n" + FormatText(exists ? kNotALayoutText.data() : kFileMissingText.data(),
+                                      std::filesystem::path(path).filename().string().c_str());
+    prompt.ShowMessage(message);
+    lastError = kErrorNone;
 }
 
 bool CTesselToolRDoc::LoadLayout(const std::string& path) {
@@ -46,13 +59,16 @@ bool CTesselToolRDoc::LoadLayout(const std::string& path) {
 
 bool CTesselToolRDoc::LoadLayoutFromPath(const std::string& path) {
     CEmbTesselFile reader;
-    if (!reader.ReadFile(path, &design, &multipleDesignInfo)) {
+    CEmbData readDesign;
+    MultipleDesignInfo saved;
+    if (!reader.ReadFile(path, &readDesign, &saved)) {
         lastError = kErrorDesignData;
         return false;
     }
-    if (!CheckDesignLimits()) return false;
+    if (!CheckDesignLimits(readDesign)) return false;
 
-    embCtrl.DeleteAll();
+    // The patterns are gathered in a controller of their own until the layout is accepted.
+    CEmbCtrl read;
     const int count = reader.GetEditRecordCount();
     if (count > kMaxPatterns) {
         lastError = kErrorTooManyPatterns;
@@ -60,27 +76,26 @@ bool CTesselToolRDoc::LoadLayoutFromPath(const std::string& path) {
     }
     if (count < 1) {
         auto whole = std::make_unique<CEmbData>();
-        whole->Copy(design);
+        whole->Copy(readDesign);
         whole->CenterOrigin();
         whole->FillUnsetThreads(1);
-        embCtrl.AddElement(std::move(whole));
+        read.AddElement(std::move(whole));
     }
     for (int i = 0; i < count; ++i) {
         std::unique_ptr<CEmbNode> element = reader.CreateElement(i);
         if (!element) continue;
         if (CEmbData* data = element->AsData()) data->FillUnsetThreads(1);
-        embCtrl.AddElement(std::move(element));
+        read.AddElement(std::move(element));
     }
 
     const HoopEntry& hoop = HoopTable(hoopIndex);
-    editingArea = {hoop.left, hoop.top, hoop.right, hoop.bottom};
-    design.UpdateBounds();
-    if (!embCtrl.IsInsideLimit(design.GetRect())) {
+    read.areaLimit = {hoop.left, hoop.top, hoop.right, hoop.bottom};
+    readDesign.UpdateBounds();
+    if (!read.IsInsideLimit(readDesign.GetRect())) {
         lastError = kErrorOutsideEditingArea;
         return false;
     }
 
-    const MultipleDesignInfo& saved = multipleDesignInfo;
     const std::optional<std::int32_t> width = SavedLength(saved.savedWidth);
     const std::optional<std::int32_t> height = SavedLength(saved.savedHeight);
     std::optional<LayoutAxis> x, y;
@@ -92,8 +107,6 @@ bool CTesselToolRDoc::LoadLayoutFromPath(const std::string& path) {
         lastError = kErrorOpenFailed;
         return false;
     }
-    layoutWidth = *width;
-    layoutHeight = *height;
 
     if (reader.hoopCode != hoopIndex) {
         tagMessage question = MessageFromTable(kIdsHoopSizeDiffers, 0, MessageIcon::kNone);
@@ -104,11 +117,26 @@ bool CTesselToolRDoc::LoadLayoutFromPath(const std::string& path) {
             lastError = kErrorHoopDeclined;
             return false;
         }
-        x = ShrunkAxis(*x, hoop.width / 10, layoutWidth);
-        y = ShrunkAxis(*y, hoop.height / 10, layoutHeight);
+        x = ShrunkAxis(*x, hoop.width / 10, *width);
+        y = ShrunkAxis(*y, hoop.height / 10, *height);
     }
+
+    ResetDocument();
+    if (!design.Copy(readDesign)) {
+        lastError = kErrorOutOfMemory;
+        return false;
+    }
+    multipleDesignInfo = saved;
+    for (auto& element : read.elements) embCtrl.AddElement(std::move(element));
+    editingArea = read.areaLimit;
+    layoutWidth = *width;
+    layoutHeight = *height;
     currentX = *x;
     currentY = *y;
+    pathName = path;
+    title = std::filesystem::path(path).filename().string();
+    editingSizeLocked = 0;
+    SetModifiedFlag(false);
 
     freshStart = 0;
     host.SetMode(ModeAfterOpeningLayout());

@@ -185,23 +185,47 @@ private slots:
                  qsizetype(2));
     }
 
-    void UnreadableLayoutOnTheCommandLineLeavesAnUntitledDocument() {
+    // The command line is refused what the Open command refuses: a file of no layout type by its
+    // name, even if it holds a layout, and a file that does not read as one.
+    void NonLayoutOnTheCommandLineLeavesAnUntitledDocument_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("layoutInside");
+        QTest::newRow("unreadable layout") << "quilt.tly" << false;
+        QTest::newRow("a layout named as a design") << "quilt.qst" << true;
+    }
+    void NonLayoutOnTheCommandLineLeavesAnUntitledDocument() {
+        QFETCH(QString, name);
+        QFETCH(bool, layoutInside);
         QTemporaryDir start;
-        const QString path = QDir(start.path()).filePath(QStringLiteral("quilt.tly"));
+        const QString path = QDir(start.path()).filePath(name);
+        if (layoutInside) {
+            QVERIFY(fixture->Start());
+            QVERIFY(BuildSquareLayout(*fixture->app, 100));
+            QVERIFY(fixture->app->Doc().SaveLayoutFile(path.toStdString()));
+        }
         QFile junk(path);
-        QVERIFY(junk.open(QIODevice::WriteOnly));
-        junk.write("not a layout");
+        if (!layoutInside) {
+            QVERIFY(junk.open(QIODevice::WriteOnly));
+            junk.write("not a layout");
+            junk.close();
+        }
+        QVERIFY(junk.open(QIODevice::ReadOnly));
+        const QByteArray bytes = junk.readAll();
         junk.close();
 
         QVERIFY(fixture->Start({path}));
-        QCOMPARE(fixture->ShownIds(), std::vector<int>{10519});
+        QCOMPARE(fixture->prompt.shown.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(fixture->prompt.shown.front().text),
+                 QStringLiteral("Failed to open the file.\n\"%1\" is not a layout file, or it is "
+                                "damaged.")
+                     .arg(name));
         QCOMPARE(fixture->app->Doc().title, std::string("Untitled"));
         QCOMPARE(fixture->app->Doc().pathName, std::string());
         QCOMPARE(fixture->app->deferredOpen, 0);
         QCOMPARE(fixture->app->currentScreen, int(kStartPageScreen));
         // The file is only read, never run or changed.
         QVERIFY(junk.open(QIODevice::ReadOnly));
-        QCOMPARE(junk.readAll(), QByteArray("not a layout"));
+        QCOMPARE(junk.readAll(), bytes);
     }
 
 private:

@@ -177,7 +177,8 @@ private slots:
         // A file that is gone is dropped from the list when it is chosen.
         app.OnCommand(ID_FILE_MRU_FILE1);
         QCOMPARE(app.RecentFiles().size(), 7);
-        QCOMPARE(fixture->ShownIds(), std::vector<int>{10519});
+        QCOMPARE(fixture->prompt.shown.back().text,
+                 std::string("Failed to open the file.\n\"5.tly\" cannot be found."));
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "document/text_format.h"
 #include "tests/document_edit/layout_fixture.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +96,7 @@ TEST_F(LayoutFile, AnotherHoopIsOpenedOnlyWhenTheUserAgreesAndThenShrinks) {
     EXPECT_EQ(doc.currentY, (LayoutAxis{true, 100, 5, 165, 165, 825, 5})) << "small enough";
 }
 
-TEST_F(LayoutFile, AFailedOpenEmptiesTheDocumentAndSaysWhy) {
+TEST_F(LayoutFile, AFailedOpenKeepsTheOpenLayoutAndSaysWhy) {
     CEmbData square;
     square.Copy(*MakeSquareAt(0, 0, 100));
     MultipleDesignInfo info{kFiveOf200, kFiveOf200, 1, 1000, 1000};
@@ -113,37 +114,45 @@ TEST_F(LayoutFile, AFailedOpenEmptiesTheDocumentAndSaysWhy) {
     damaged.savedX.percent = 2000000000;  // would stretch the design beyond any coordinate
     ASSERT_TRUE(WriteDesignFile(folder.path() / "stretched.tly", square, nullptr, &damaged, 31));
 
+    const auto open = SavedLayout("open.tly", 3, 1000, 1000, kFiveOf200, kFiveOf200);
+
     struct Case {
         const char* name;
-        std::int32_t code;
-        const char* message;  // null: nothing is shown
+        const char* message;
     };
+    constexpr const char* kUnreadable = "Failed to open the file.\n\"%s\" is not a layout file, "
+                                        "or it is damaged.";
     const std::array cases{
-        Case{"plain.qst", kErrorNotLayoutFile, nullptr},
-        Case{"missing.tly", kErrorDesignData, "Failed to create design data."},
-        Case{"norecord.qsi", kErrorOpenFailed, "Failed to open the file."},
-        Case{"many.tly", kErrorTooManyPatterns,
-             "Number of the imported pattern exceeds the limit (100 patterns)."},
-        Case{"damaged.tly", kErrorOpenFailed, "Failed to open the file."},
-        Case{"stretched.tly", kErrorOpenFailed, "Failed to open the file."},
-        Case{"huge.tly", kErrorOutsideEditingArea,
-             "The embroidery design is larger than the hoop size."},
+        Case{"plain.qst", kUnreadable},
+        Case{"missing.tly", "Failed to open the file.\n\"missing.tly\" cannot be found."},
+        Case{"norecord.qsi", kUnreadable},
+        Case{"many.tly", "Number of the imported pattern exceeds the limit (100 patterns)."},
+        Case{"damaged.tly", kUnreadable},
+        Case{"stretched.tly", kUnreadable},
+        Case{"huge.tly", "The embroidery design is larger than the hoop size."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CTesselToolRDoc& doc = MakeLayoutDocument(3);
+        prompt.paths = {open.string()};
+        ASSERT_TRUE(doc.OpenLayout());
+        doc.patterns.front()->SetPosition(110, 0);
+        doc.SetModifiedFlag();
+        const std::size_t records = doc.design.GetRecordCount();
+        host.recentFiles.clear();
         prompt.shown.clear();
+        prompt.answers = {PromptAnswer::kNo};
         prompt.paths = {(folder.path() / c.name).string()};
         EXPECT_FALSE(doc.OpenLayout());
-        if (c.message) {
-            EXPECT_EQ(LastMessage(), c.message);
-        } else {
-            EXPECT_TRUE(prompt.shown.empty());
-            EXPECT_EQ(doc.lastError, c.code) << "codes without a message stay";
-        }
-        EXPECT_TRUE(doc.patterns.empty());
-        EXPECT_EQ(doc.title, "Untitled");
-        EXPECT_EQ(doc.pathName, "");
+        EXPECT_EQ(LastMessage(), FormatText(c.message, c.name));
+        EXPECT_EQ(doc.lastError, kErrorNone);
+        ASSERT_EQ(doc.patterns.size(), 1u);
+        EXPECT_EQ(doc.patterns.front()->GetPositionPoint().x, 110);
+        EXPECT_EQ(doc.design.GetRecordCount(), records);
+        EXPECT_EQ(doc.currentX, kFiveOf200);
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(doc.title, "open.tly");
+        EXPECT_EQ(doc.pathName, open.string());
         EXPECT_TRUE(host.recentFiles.empty());
     }
 }
