@@ -1,6 +1,7 @@
 // The editing area and pattern size that follow from the axes, and the machine's limits.
 #include "document/tessel_tool_doc.h"
 
+#include "document/grid_rule.h"
 #include "document/hoop_table.h"
 #include "document/string_ids.h"
 #include "document/units.h"
@@ -29,9 +30,12 @@ std::optional<std::int32_t> UnscaledSize(const LayoutAxis& axis) {
     return std::int32_t(tenths);
 }
 
-// The percent of base that size is; 100 for a base that is no length at all.
-std::int32_t PercentOf(int size, double base) {
-    return base > 0 ? TruncToInt32(size * 100 / base) : 100;
+// The axis of a last pattern resized to about size mm: its unit size is what the design
+// stretched by the whole percent really measures, so that the screen shows what is sewn.
+LayoutAxis LastPatternAxis(int size, double base) {
+    const tagWholePercentSize landed = WholePercentSize(size, base);
+    const double unit = landed.size;
+    return {1, landed.percent, 1, base, unit, unit, 0};
 }
 
 }  // namespace
@@ -57,16 +61,8 @@ void CTesselToolRDoc::SetSingleEditingSize(std::int32_t left, std::int32_t top, 
 }
 
 void CTesselToolRDoc::SetLastPatternSize(int width, int height, bool clearLayoutSize) {
-    currentX = {
-        1, PercentOf(width, currentX.baseSize), 1, currentX.baseSize, double(width), double(width),
-        0};
-    currentY = {1,
-                PercentOf(height, currentY.baseSize),
-                1,
-                currentY.baseSize,
-                double(height),
-                double(height),
-                0};
+    currentX = LastPatternAxis(width, currentX.baseSize);
+    currentY = LastPatternAxis(height, currentY.baseSize);
     if (clearLayoutSize) {
         layoutWidth = 0;
         layoutHeight = 0;

@@ -35,8 +35,6 @@ FillVerdict CompareFill(double bestRemainder, double candidateRemainder) {
     return FillVerdict::kUndecided;
 }
 
-int ScaledSize(int percent, double base) { return TruncToInt32(percent * base / 100 + 0.5); }
-
 // Fewer patterns first, then the percent nearer 100, then the smaller remainder.
 bool BeatsOnCountPercentRemainder(int count, int percent, double remainder, int bestCount,
                                   int bestPercent, double bestRemainder) {
@@ -122,6 +120,17 @@ LayoutAxis ChooseBaseSize(int length, int hoopIndex) {
     axis.totalSize = double(best.count) * best.size;
     axis.remainder = length - axis.totalSize;
     return axis;
+}
+
+int ScaledSize(int percent, double base) { return TruncToInt32(percent * base / 100 + 0.5); }
+
+tagWholePercentSize WholePercentSize(int size, double base) {
+    if (!(base > 0)) return {100, size};
+    // Truncating keeps the size at or below the one asked for, so a size inside the hoop stays
+    // inside it; only the rounding of the smallest size can fall below 90 %.
+    const int percent =
+        std::clamp(TruncToInt32(size * 100.0 / base), kLowestPercent, kHighestPercent);
+    return {percent, ScaledSize(percent, base)};
 }
 
 bool FitDesign(LayoutAxis& axis, int length, int largestPattern) {

@@ -17,6 +17,18 @@ int LargestPatternFor(int hoopIndex);
 // result is a fresh, invalid record.
 LayoutAxis ChooseBaseSize(int length, int hoopIndex);
 
+// The size in mm of a design of base mm stretched by percent, half a millimetre up.
+int ScaledSize(int percent, double base);
+
+// A pattern resized to about size mm: the whole percent (90..110) of base that the design is
+// stretched by, and the size that percent gives, never more than size mm. A base that is no
+// length at all keeps size at 100 %.
+struct tagWholePercentSize {
+    int percent = 100;
+    int size = 0;
+};
+tagWholePercentSize WholePercentSize(int size, double base);
+
 // Fits a design of the record's baseSize into a length, no pattern larger than largestPattern
 // (mm). Fills percent, count, unitSize, totalSize and remainder; true when the fit is filled.
 bool FitDesign(LayoutAxis& axis, int length, int largestPattern);

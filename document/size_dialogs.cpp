@@ -1,5 +1,6 @@
 #include "document/size_dialogs.h"
 
+#include "document/grid_rule.h"
 #include "document/layout_hints.h"
 #include "document/tessel_tool_doc.h"
 #include "document/units.h"
@@ -12,9 +13,7 @@ namespace {
 constexpr int kSmallestLayoutLength = 100;
 constexpr int kDefaultLayoutLength = 500;
 
-int ScaledBase(const LayoutAxis& axis, int percent) {
-    return TruncToInt32(axis.baseSize * percent / 100 + 0.5);
-}
+int ScaledBase(const LayoutAxis& axis, int percent) { return ScaledSize(percent, axis.baseSize); }
 
 bool IsLayoutLength(int length) {
     return length >= kSmallestLayoutLength && length <= kMaxLayoutLength;

@@ -96,9 +96,8 @@ void CSingleView::OnSetupRange() {
     dialog.OnInitDialog();
     if (!context.prompt.RunEditingSize(dialog)) return;
     doc.SetLastPatternSize(dialog.acceptedWidth, dialog.acceptedHeight, true);
+    LandPatternArea();
     ReloadPatterns();
-    patternArea = CenteredPatternArea(dialog.acceptedWidth, dialog.acceptedHeight);
-    viewport()->update();
 }
 
 void CSingleView::OnStepPrevious() {

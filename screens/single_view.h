@@ -44,11 +44,15 @@ private:
     void OnStepPrevious();
     // The pattern takes the size of patternArea and the design is built again at that size.
     void ApplyPatternArea();
+    // patternArea becomes the size the document took, which whole percents of the design give.
+    void LandPatternArea();
     void ReloadPatterns();
     void OnPatternTracking(const RECT& tracked);
     void EndTracking(bool changed);
     // The tracked rectangle as distances of the pattern's edges from the hoop centre.
     PatternArea TrackedArea(const RECT& tracked) const;
+    // The tracked rectangle rounded to whole millimetres and held within the limits.
+    PatternArea HeldPatternArea(const RECT& tracked) const;
 
     tagScreenContext context;
     CDrawCtrl drawCtrl;

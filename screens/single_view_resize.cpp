@@ -2,6 +2,7 @@
 // is dragged, then the rounded and limited size, with which the design is built again.
 #include "screens/single_view.h"
 
+#include "document/grid_rule.h"
 #include "document/tessel_tool_doc.h"
 #include "document/units.h"
 
@@ -62,42 +63,37 @@ void CSingleView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CSingleView::OnPatternTracking(const RECT& tracked) {
-    const PatternArea rounded = RoundPatternArea(TrackedArea(tracked));
-    // The largest size shown is the one the pattern can take; the smallest is only applied once
-    // the handle is released.
-    const tagPatternLimits limits = Limits();
-    const int width = std::min(rounded.left + rounded.right, limits.maxWidth);
-    const int height = std::min(rounded.top + rounded.bottom, limits.maxHeight);
-    context.doc.UpdateStatusReadout(width / 10, height / 10);
+    // The size shown while dragging is the one the release gives: held in its limits and
+    // stretched by whole percents of the design.
+    const PatternArea held = HeldPatternArea(tracked);
+    const CTesselToolRDoc& doc = context.doc;
+    context.doc.UpdateStatusReadout(
+        WholePercentSize((held.left + held.right) / 10, doc.currentX.baseSize).size,
+        WholePercentSize((held.top + held.bottom) / 10, doc.currentY.baseSize).size);
     viewport()->update();
 }
 
+PatternArea CSingleView::HeldPatternArea(const RECT& tracked) const {
+    return ClampPatternArea(RoundPatternArea(TrackedArea(tracked)), Limits());
+}
+
 void CSingleView::EndTracking(bool changed) {
-    if (changed)
-        patternArea = ClampPatternArea(RoundPatternArea(TrackedArea(tracker.rect)), Limits());
+    if (changed) patternArea = HeldPatternArea(tracker.rect);
     ApplyPatternArea();
 }
 
 void CSingleView::ApplyPatternArea() {
     CTesselToolRDoc& doc = context.doc;
-    const int width = (patternArea.left + patternArea.right) / 10;
-    const int height = (patternArea.top + patternArea.bottom) / 10;
-    doc.currentX = {1,
-                    TruncToInt32(width * 100 / doc.currentX.baseSize),
-                    1,
-                    doc.referenceX.baseSize,
-                    double(width),
-                    double(width),
-                    0};
-    doc.currentY = {1,
-                    TruncToInt32(height * 100 / doc.currentY.baseSize),
-                    1,
-                    doc.referenceY.baseSize,
-                    double(height),
-                    double(height),
-                    0};
+    doc.SetLastPatternSize((patternArea.left + patternArea.right) / 10,
+                           (patternArea.top + patternArea.bottom) / 10, false);
+    LandPatternArea();
     ReloadPatterns();
-    doc.UpdateStatusReadout();
+}
+
+void CSingleView::LandPatternArea() {
+    const CTesselToolRDoc& doc = context.doc;
+    patternArea = CenteredPatternArea(TruncToInt32(doc.currentX.unitSize),
+                                      TruncToInt32(doc.currentY.unitSize));
     viewport()->update();
 }
 

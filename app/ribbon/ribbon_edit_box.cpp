@@ -1,14 +1,28 @@
 #include "app/ribbon/ribbon_edit_box.h"
 
+#include <algorithm>
+
 #include <QLineEdit>
 
 namespace tessel {
+namespace {
+
+// Numbers of up to six digits can be typed, whatever the spin range.
+constexpr int kTypedLimit = 999999;
+
+}  // namespace
 
 CRibbonEditBox::CRibbonEditBox(QWidget* parent) : QSpinBox(parent) {
+    setRange(-kTypedLimit, kTypedLimit);
     setKeyboardTracking(false);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { blank = false; });
     connect(this, &QSpinBox::editingFinished, this, &CRibbonEditBox::OnEditingFinished);
     committedText = text();
+}
+
+void CRibbonEditBox::SetSpinRange(int low, int high) {
+    spinLow = low;
+    spinHigh = high;
 }
 
 void CRibbonEditBox::SetShownValue(std::optional<int> value) {
@@ -38,7 +52,21 @@ void CRibbonEditBox::stepBy(int steps) {
         blank = false;
         lineEdit()->setText(textFromValue(value()));
     }
-    QSpinBox::stepBy(steps);
+    // A typed value outside the range steps back into it.
+    interpretText();
+    const int stepped = std::clamp(value() + steps * singleStep(), spinLow, spinHigh);
+    if (stepped != value()) setValue(stepped);
+    lineEdit()->selectAll();
+}
+
+QAbstractSpinBox::StepEnabled CRibbonEditBox::stepEnabled() const {
+    if (blank) return StepUpEnabled | StepDownEnabled;
+    // The text may have been typed and not yet taken as the value.
+    const int shown = valueFromText(text());
+    StepEnabled enabled = StepNone;
+    if (shown < spinHigh) enabled |= StepUpEnabled;
+    if (shown > spinLow) enabled |= StepDownEnabled;
+    return enabled;
 }
 
 void CRibbonEditBox::OnEditingFinished() {

@@ -136,7 +136,7 @@ QWidget* CTesselRibbonBar::MakeEditBox(const tagRibbonElement& element) {
     layout->setContentsMargins(2, 0, 2, 0);
     auto* label = new QLabel(ToQString(element.text));
     auto* spin = new CRibbonEditBox;
-    spin->setRange(element.low, element.high);
+    spin->SetSpinRange(element.low, element.high);
     spin->SetShownValue(element.initial);
     spin->setFixedWidth(kEditWidth);
     spin->setToolTip(TipOf(element));
@@ -428,6 +428,11 @@ std::optional<int> CTesselRibbonBar::EditValue(int id) const {
     const auto it = editBoxes.find(id);
     if (it == editBoxes.end()) return std::nullopt;
     return it->second->ShownValue();
+}
+
+CRibbonEditBox* CTesselRibbonBar::EditBox(int id) const {
+    const auto it = editBoxes.find(id);
+    return it == editBoxes.end() ? nullptr : it->second;
 }
 
 void CTesselRibbonBar::SetEditValue(int id, std::optional<int> value) {

@@ -47,6 +47,7 @@ public:
     // The number an edit box shows, or empty when it shows nothing.
     std::optional<int> EditValue(int id) const;
     void SetEditValue(int id, std::optional<int> value);
+    CRibbonEditBox* EditBox(int id) const;
 
     QTabBar* TabBar() const { return tabBar; }
     // The tab names that show, in order.

@@ -17,7 +17,7 @@ class RibbonEditBoxTest : public QObject {
 private slots:
     void ShowsANumberOrNothing() {
         CRibbonEditBox box;
-        box.setRange(80, 120);
+        box.SetSpinRange(80, 120);
         box.SetShownValue(105);
         QCOMPARE(box.text(), QStringLiteral("105"));
         QCOMPARE(box.ShownValue(), std::optional<int>(105));
@@ -26,6 +26,34 @@ private slots:
         QCOMPARE(box.ShownValue(), std::nullopt);
         box.stepBy(1);
         QCOMPARE(box.ShownValue(), std::optional<int>(106));
+    }
+
+    // A number typed outside the spin range stays as typed; the spin buttons step only towards it.
+    void TypedNumbersMayLeaveTheSpinRange() {
+        CRibbonEditBox box;
+        box.SetSpinRange(80, 120);
+        box.SetShownValue(100);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.selectAll();
+        QTest::keyClicks(&box, QStringLiteral("130"));
+        QTest::keyClick(&box, Qt::Key_Return);
+        QCOMPARE(box.ShownValue(), std::optional<int>(130));
+        QCOMPARE(box.text(), QStringLiteral("130"));
+        QTest::keyClick(&box, Qt::Key_Up);
+        QCOMPARE(box.ShownValue(), std::optional<int>(130));
+        QTest::keyClick(&box, Qt::Key_Down);
+        QCOMPARE(box.ShownValue(), std::optional<int>(120));
+        QTest::keyClick(&box, Qt::Key_Up);
+        QCOMPARE(box.ShownValue(), std::optional<int>(120));
+        box.selectAll();
+        QTest::keyClicks(&box, QStringLiteral("-5"));
+        QTest::keyClick(&box, Qt::Key_Down);
+        QCOMPARE(box.text(), QStringLiteral("-5"));
+        QTest::keyClick(&box, Qt::Key_Return);
+        QCOMPARE(box.ShownValue(), std::optional<int>(-5));
+        QTest::keyClick(&box, Qt::Key_Up);
+        QCOMPARE(box.ShownValue(), std::optional<int>(80));
     }
 
     void CommitsOnlyWhatTheUserChanged() {

@@ -80,11 +80,12 @@ TEST_F(Document, SingleEditingSizeAndLastPatternSize) {
     host.mode = AdjustLastPatternSize;
     doc.currentX.baseSize = 165;
     doc.currentY.baseSize = 165;
+    // The design is stretched by whole percents: 160 mm of 165 is 96 %, which sews 158.4 mm.
     doc.SetLastPatternSize(170, 160, false);
     EXPECT_EQ(doc.currentX, (LayoutAxis{1, 103, 1, 165, 170, 170, 0}));
-    EXPECT_EQ(doc.currentY, (LayoutAxis{1, 96, 1, 165, 160, 160, 0}));
+    EXPECT_EQ(doc.currentY, (LayoutAxis{1, 96, 1, 165, 158, 158, 0}));
     EXPECT_EQ(doc.layoutWidth, 500);
-    EXPECT_EQ(host.panes[kPaneSingleUnitSize], " 170 x 160mm");
+    EXPECT_EQ(host.panes[kPaneSingleUnitSize], " 170 x 158mm");
     doc.SetLastPatternSize(170, 160, true);
     EXPECT_EQ(doc.layoutWidth, 0);
     EXPECT_EQ(doc.layoutHeight, 0);

@@ -2,6 +2,8 @@
 // document's updates back to the screen, in a window of fixed size.
 #pragma once
 
+#include "app/ribbon/ribbon_edit_box.h"
+#include "app/ribbon/tessel_ribbon_bar.h"
 #include "document/memory_settings_store.h"
 #include "document/settings.h"
 #include "document/tessel_tool_doc.h"
@@ -17,6 +19,7 @@
 #include <QCoreApplication>
 #include <QPoint>
 #include <QString>
+#include <QTest>
 
 namespace tessel::test {
 
@@ -35,13 +38,29 @@ struct EditScreen {
         settings.WriteDword(SettingsHive::kCurrentUser, kProductKey, kMachineTypeValue, 3);
         host.mode = mode;
         doc = std::make_unique<CTesselToolRDoc>(settings, prompt, host);
+        // The ribbon's own boxes, joined to the screen as the application joins them.
         tagEditScreenServices services;
-        services.boxValue = [this](int id) { return boxes[id]; };
-        services.setBoxValue = [this](int id, std::optional<int> value) { boxes[id] = value; };
+        services.boxValue = [this](int id) { return ribbon.EditValue(id); };
+        services.setBoxValue = [this](int id, std::optional<int> value) {
+            ribbon.SetEditValue(id, value);
+        };
         view = std::make_unique<CEmbEditView>(doc.get(), host, prompt, services);
+        QObject::connect(&ribbon, &CTesselRibbonBar::commandTriggered, view.get(),
+                         [this](int id) { view->OnCommand(id); });
         host.view = view.get();
         view->resize(900, 800);
     }
+
+    // The user types text into the ribbon's edit box and presses Enter.
+    void TypeIntoBox(int id, const QString& text) {
+        ribbon.show();
+        CRibbonEditBox* box = ribbon.EditBox(id);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    QString BoxText(int id) { return ribbon.EditBox(id)->text(); }
 
     // Shows the screen on an editing area of the given reaches from the hoop centre.
     void Show(EditingArea area) {
@@ -70,7 +89,7 @@ struct EditScreen {
     testing::ScriptedPrompt prompt;
     ForwardingHost host;
     std::unique_ptr<CTesselToolRDoc> doc;
-    std::map<int, std::optional<int>> boxes;
+    CTesselRibbonBar ribbon;
     std::unique_ptr<CEmbEditView> view;
 };
 

@@ -27,6 +27,8 @@ private slots:
         QTest::newRow("negative") << -30 << 330;
         QTest::newRow("beyond two turns") << 725 << 5;
         QTest::newRow("full turn") << 360 << 0;
+        QTest::newRow("below the spin range") << -500 << 220;
+        QTest::newRow("many turns") << 100000 << 280;
     }
     void rotateBoxKeepsAnglesInATurn() {
         QFETCH(int, typed);
@@ -34,10 +36,9 @@ private slots:
         EditScreen s;
         s.Add(MakeSquareAt(0, 0, 100), true);
         s.Show({900, 900, 900, 900});
-        s.boxes[ID_EDIT_ROTATE] = typed;
-        QVERIFY(s.view->OnCommand(ID_EDIT_ROTATE));
+        s.TypeIntoBox(ID_EDIT_ROTATE, QString::number(typed));
         QCOMPARE(s.doc->patterns[0]->angle, angle);
-        QCOMPARE(s.boxes[ID_EDIT_ROTATE], std::optional<int>(angle));
+        QCOMPARE(s.BoxText(ID_EDIT_ROTATE), QString::number(angle));
         QCOMPARE(s.doc->IsModified(), angle != 0);
     }
 
@@ -45,10 +46,7 @@ private slots:
         EditScreen s;
         s.Add(MakeSquareAt(0, 0, 100), true);
         s.Show({900, 900, 900, 900});
-        for (const int typed : {10, 20, 30}) {
-            s.boxes[ID_EDIT_ROTATE] = typed;
-            s.view->OnCommand(ID_EDIT_ROTATE);
-        }
+        for (const int typed : {10, 20, 30}) s.TypeIntoBox(ID_EDIT_ROTATE, QString::number(typed));
         QCOMPARE(s.view->records.records.size(), std::size_t(2));
         s.view->OnCommand(ID_EDIT_UNDO);
         QCOMPARE(s.doc->patterns[0]->angle, 0);
@@ -60,6 +58,8 @@ private slots:
         QTest::addColumn<int>("scale");
         QTest::newRow("below") << 85 << 90;
         QTest::newRow("above") << 130 << 110;
+        QTest::newRow("below the spin range") << 50 << 90;
+        QTest::newRow("inside") << 95 << 95;
     }
     void resizeBoxKeepsTheScaleRange() {
         QFETCH(int, typed);
@@ -67,10 +67,9 @@ private slots:
         EditScreen s;
         s.Add(MakeSquareAt(0, 0, 100), true);
         s.Show({900, 900, 900, 900});
-        s.boxes[ID_EDIT_RESIZE] = typed;
-        s.view->OnCommand(ID_EDIT_RESIZE);
+        s.TypeIntoBox(ID_EDIT_RESIZE, QString::number(typed));
         QCOMPARE(s.doc->patterns[0]->scale, scale);
-        QCOMPARE(s.boxes[ID_EDIT_RESIZE], std::optional<int>(scale));
+        QCOMPARE(s.BoxText(ID_EDIT_RESIZE), QString::number(scale));
     }
 
     // A long design near the area's edge cannot turn upright: both selected designs stay as
@@ -80,13 +79,12 @@ private slots:
         s.Add(MakeRectAt(0, 300, 400, 50), true);
         s.Add(MakeRectAt(0, -300, 100, 50), true);
         s.Show({500, 500, 500, 500});
-        s.boxes[ID_EDIT_ROTATE] = 90;
-        s.view->OnCommand(ID_EDIT_ROTATE);
+        s.TypeIntoBox(ID_EDIT_ROTATE, QStringLiteral("90"));
         QCOMPARE(s.doc->patterns[0]->angle, 0);
         QCOMPARE(s.doc->patterns[1]->angle, 0);
         QCOMPARE(s.view->records.records.size(), std::size_t(1));
         // Two designs selected: the boxes hold no value.
-        QCOMPARE(s.boxes[ID_EDIT_ROTATE], std::optional<int>());
+        QCOMPARE(s.BoxText(ID_EDIT_ROTATE), QString());
     }
 
     void cornerRefusesCopiesBeyondThePatternLimit() {

@@ -81,51 +81,61 @@ private slots:
         QCOMPARE(PixelAt(picture, c.x() + 5, c.y() - 9), qRgb(255, 255, 255));
     }
 
-    void DraggedSidesAreHeldBetween1805And2200_data() {
+    void DraggedSidesLandOnWholePercentsBetween180And220_data() {
         QTest::addColumn<int>("handle");
-        QTest::addColumn<QPoint>("by");
-        QTest::addColumn<int>("side");
-        QTest::addColumn<int>("held");
-        // Sides as RECT fields: 0 left, 1 top, 2 right, 3 bottom. 1805 splits as 902 + 903.
-        QTest::newRow("right far out") << int(CRectTracker::kRight) << QPoint(400, 0) << 2 << 1100;
-        QTest::newRow("right far in") << int(CRectTracker::kRight) << QPoint(-400, 0) << 2 << 903;
+        QTest::addColumn<QPoint>("byMm");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        // The limits are 1805 (902 + 903) and 2200 (1100 + 1100) in 0.1 mm; whole percents of the
+        // 200 mm design give even millimetres only.
+        QTest::newRow("right far out") << int(CRectTracker::kRight) << QPoint(40, 0) << 210 << 200;
+        QTest::newRow("right far in") << int(CRectTracker::kRight) << QPoint(-40, 0) << 190 << 200;
         QTest::newRow("left past the centre")
-            << int(CRectTracker::kLeft) << QPoint(400, 0) << 0 << 902;
+            << int(CRectTracker::kLeft) << QPoint(40, 0) << 190 << 200;
         QTest::newRow("top past the centre")
-            << int(CRectTracker::kTop) << QPoint(0, 400) << 1 << 902;
+            << int(CRectTracker::kTop) << QPoint(0, 40) << 200 << 190;
         QTest::newRow("corner far out")
-            << int(CRectTracker::kBottomRight) << QPoint(400, 400) << 3 << 1100;
+            << int(CRectTracker::kBottomRight) << QPoint(40, 40) << 210 << 210;
+        QTest::newRow("right by an odd millimetre")
+            << int(CRectTracker::kRight) << QPoint(5, 0) << 204 << 200;
+        QTest::newRow("bottom by an odd millimetre")
+            << int(CRectTracker::kBottom) << QPoint(0, -3) << 200 << 196;
     }
-    void DraggedSidesAreHeldBetween1805And2200() {
+    void DraggedSidesLandOnWholePercentsBetween180And220() {
         QFETCH(int, handle);
-        QFETCH(QPoint, by);
-        QFETCH(int, side);
-        QFETCH(int, held);
+        QFETCH(QPoint, byMm);
+        QFETCH(int, width);
+        QFETCH(int, height);
         CScreenBench bench;
         AdjustSavedLayout(bench);
         CSingleView& view = *bench.single;
         const double unstretched = DesignWidth(bench.doc->design);
+        const double pixelsPerMm = (view.tracker.rect.right - view.tracker.rect.left) / 200.0;
         const QPoint from = HandlePoint(view.tracker, handle);
+        const QPoint to = from + QPoint(qRound(byMm.x() * pixelsPerMm), qRound(byMm.y() * pixelsPerMm));
         QCOMPARE(HitAt(view.tracker, from), handle);
-        Drag(view, from, from + by);
+        SendMouse(view, QEvent::MouseButtonPress, Qt::LeftButton, from);
+        SendMouse(view, QEvent::MouseMove, Qt::NoButton, to);
+        Picture(view);
+        const std::string live = bench.host.panes[kPaneSingleUnitSize];
+        SendMouse(view, QEvent::MouseButtonRelease, Qt::LeftButton, to);
 
-        const RECT& area = view.patternArea;
-        const std::array<std::int32_t, 4> sides{area.left, area.top, area.right, area.bottom};
-        QCOMPARE(sides[std::size_t(side)], held);
-        // A side that was not dragged comes back from the window's pixels to within a millimetre.
-        for (const std::int32_t other : sides)
-            QVERIFY2(other == held || qAbs(other - 1000) <= 10, toString(area));
-        const int width = (area.left + area.right) / 10, height = (area.top + area.bottom) / 10;
+        // The size shown while dragging is the size taken, the size stored and the size sewn.
+        const std::string landed = " " + std::to_string(width) + " x " + std::to_string(height) + "mm";
+        QCOMPARE(QString::fromStdString(live), QString::fromStdString(landed));
+        Picture(view);
+        QCOMPARE(bench.host.panes[kPaneSingleUnitSize], landed);
+        QCOMPARE(view.patternArea, CenteredPatternArea(width, height));
         QCOMPARE(bench.doc->currentX.unitSize, double(width));
         QCOMPARE(bench.doc->currentY.unitSize, double(height));
-        QCOMPARE(bench.doc->currentX.percent, width * 100 / 200);
+        QCOMPARE(bench.doc->currentX.percent, width / 2);
+        QCOMPARE(bench.doc->currentY.percent, height / 2);
         QCOMPARE(bench.doc->lastError, int(kErrorNone));
-        // The design is built again from the layout file at the new size.
         QVERIFY(qAbs(DesignWidth(bench.doc->design) - unstretched * width / 200) <= 3);
         QVERIFY(bench.prompt.shown.empty());
     }
 
-    void TheLiveSizeIsCutToTheLargestPattern() {
+    void TheRightButtonGivesTheDragUp() {
         CScreenBench bench;
         AdjustSavedLayout(bench);
         CSingleView& view = *bench.single;
@@ -133,8 +143,8 @@ private slots:
         SendMouse(view, QEvent::MouseButtonPress, Qt::LeftButton, from);
         SendMouse(view, QEvent::MouseMove, Qt::NoButton, from + QPoint(400, 0));
         Picture(view);
-        QCOMPARE(bench.host.panes[kPaneSingleUnitSize], std::string(" 220 x 200mm"));
-        // The right button gives the drag up; the design is built at the size it had.
+        QCOMPARE(bench.host.panes[kPaneSingleUnitSize], std::string(" 210 x 200mm"));
+        // The design is built at the size it had.
         SendMouse(view, QEvent::MouseButtonPress, Qt::RightButton, from + QPoint(400, 0));
         QVERIFY(!view.tracker.IsTracking());
         QCOMPARE(view.patternArea, (RECT{1000, 1000, 1000, 1000}));
@@ -176,14 +186,26 @@ private slots:
         bench.prompt.dialogSteps.push_back([&offered](CSetRangeDlg& dialog, CUserPrompt& prompt) {
             offered = dialog.LabelOf(CSetRangeDlg::kWidthRangeLabel).text;
             testing::Retype(dialog.widthEdit, u"215");
+            testing::Retype(dialog.heightEdit, u"199");
             return dialog.OnOK(prompt);
         });
         QVERIFY(bench.Enabled(ID_SETUP_RANGE));
         bench.Command(ID_SETUP_RANGE);
         QVERIFY(offered.find("180") != std::string::npos);
         QVERIFY(offered.find("220") != std::string::npos);
-        QCOMPARE(bench.single->patternArea, (RECT{1075, 1000, 1075, 1000}));
-        QCOMPARE(bench.doc->currentX.unitSize, 215.0);
+        // 107 % and 99 % of the 200 mm design are what the machine sews.
+        QCOMPARE(bench.single->patternArea, (RECT{1070, 990, 1070, 990}));
+        QCOMPARE(bench.doc->currentX.unitSize, 214.0);
+        QCOMPARE(bench.doc->currentY.unitSize, 198.0);
+        QCOMPARE(bench.doc->currentX.percent, 107);
+        QCOMPARE(bench.host.panes[kPaneSingleUnitSize], std::string(" 214 x 198mm"));
+        // The machine gets the size shown.
+        bench.Command(ID_USB_WRITE);
+        QCOMPARE(bench.link.images.size(), std::size_t(1));
+        const auto image = ReadImage(bench.link.images.back());
+        QVERIFY(image->ok);
+        QCOMPARE(image->info.savedX.unitSize, 214.0);
+        QCOMPARE(image->info.savedY.unitSize, 198.0);
         QCOMPARE(bench.doc->layoutWidth, 0);
         QCOMPARE(bench.doc->lastError, int(kErrorNone));
         QVERIFY(!bench.Enabled(ID_STEP_PREV));
