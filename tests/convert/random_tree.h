@@ -20,7 +20,8 @@ public:
 
     int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
 
-    std::unique_ptr<CEmbData> Block() {
+    // Up to maxItems items: stitch runs, jump sequences, long stitches and marked commands.
+    std::unique_ptr<CEmbData> Block(int maxItems = 40) {
         auto block = std::make_unique<CEmbData>();
         const int layerCount = Between(1, 3);
         block->AllocLayers(layerCount);
@@ -32,7 +33,7 @@ public:
             r.push_back(MakeStitch(0, 0));
         }
         int colourChanges = layerCount - 1;
-        const int items = Between(1, 40);
+        const int items = Between(1, maxItems);
         for (int i = 0; i < items; ++i) {
             if (colourChanges > 0 && Between(0, items) < layerCount) {
                 r.push_back(MakeCommand(kColorChange));
