@@ -35,6 +35,8 @@ std::int32_t CEmbFile::GetFileType(std::string_view path) {
     if (extension == "qst+") return kQstPlus;
     if (extension == "qsi") return kQsi;
     if (extension == "tly") return kTly;
+    if (extension == "dst") return kDst;
+    if (extension == "exp") return kExp;
     return kNoType;
 }
 
@@ -51,6 +53,7 @@ void CEmbFile::ResetBlocks() {
     designInfo = {};
     pictureValues[0] = pictureValues[1] = 0;
     picture.clear();
+    label.clear();
 }
 
 bool CEmbFile::ReadFile(const std::filesystem::path& path, CEmbData* out) {
@@ -97,6 +100,12 @@ bool CEmbFile::ReadDesign(CFileStream& file, CEmbData* out, MultipleDesignInfo* 
             case kQsi:
             case kTly:
                 ReadQsi(in, out, layout, layoutReader);
+                break;
+            case kDst:
+                ReadDst(in, out);
+                break;
+            case kExp:
+                ReadExp(in, out);
                 break;
             default:
                 lastError = kUnknownType;

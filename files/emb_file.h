@@ -1,5 +1,6 @@
-// The reader of the four stitch design formats (QST, QST+, QSI and the TLY layout file): fills a
-// caller's stitch block and keeps the file's extra blocks, its edit records among them.
+// The reader of the stitch design formats: our own four (QST, QST+, QSI and the TLY layout file),
+// and DST and EXP, which other embroidery programs exchange. Fills a caller's stitch block and
+// keeps the file's extra blocks, its edit records among them.
 #pragma once
 
 #include "files/design_info.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,7 +23,16 @@ class CEmbNode;
 
 class CEmbFile {
 public:
-    enum file_type : std::int32_t { kNoType = -1, kQst = 1, kQstPlus = 2, kQsi = 3, kTly = 6 };
+    enum file_type : std::int32_t {
+        kNoType = -1,
+        kQst = 1,
+        kQstPlus = 2,
+        kQsi = 3,
+        kTly = 6,
+        // The exchange formats: stitches and colour changes only, no thread colours.
+        kDst = 7,
+        kExp = 8,
+    };
 
     // Why the last read failed, in the order the reader checks; 0 after a successful read.
     enum read_error : std::int32_t {
@@ -39,6 +50,8 @@ public:
         kShortStream = 11,
         kStreamRejected = 12,
         kBadExtension = 13,
+        // DST and EXP: the file ends inside a stitch record.
+        kCutRecord = 14,
         // Failures around the format rather than in it.
         kUnknownType = -1,
         kNotOpened = -2,
@@ -54,6 +67,8 @@ public:
 
     // The type named by the text after the last ".", without regard to case; kNoType otherwise.
     static std::int32_t GetFileType(std::string_view path);
+    // DST and EXP keep no thread colours: a design read from them gets standard colours.
+    static bool IsExchangeType(std::int32_t type) { return type == kDst || type == kExp; }
     std::int32_t FileType() const { return fileType; }
     // A different type starts the file object afresh.
     void SetFileType(std::int32_t type);
@@ -78,6 +93,8 @@ public:
     tagDesignInfo designInfo;
     std::int32_t pictureValues[2] = {0, 0};
     std::vector<std::uint8_t> picture;
+    // The label of a DST file: read from its header, written from the file's name.
+    std::string label;
     // The read_error of the last read, kept beside the bool results.
     std::int32_t lastError = kReadOk;
 
@@ -96,6 +113,8 @@ private:
     void ReadQstPlus(CByteReader& in, CEmbData* out);
     void ReadQsi(CByteReader& in, CEmbData* out, MultipleDesignInfo* layout, bool layoutReader);
     void ReadQstEnhance(CByteReader& in, CEmbData* out);
+    void ReadDst(CByteReader& in, CEmbData* out);
+    void ReadExp(CByteReader& in, CEmbData* out);
 
     std::int32_t fileType = kNoType;
     CFileSystem* fileSystem = nullptr;

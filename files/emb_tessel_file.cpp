@@ -42,6 +42,7 @@ bool CEmbTesselFile::WriteFile(const std::filesystem::path& path, const CEmbData
                                bool stripLockMarks) {
     SetFileType(GetFileType(path.string()));
     if (FileType() == kNoType || !CanStore(design)) return false;
+    label = path.stem().string();
     const std::filesystem::path target = ResolvedTarget(path);
     std::filesystem::path temporary;
     std::unique_ptr<CFileStream> file = Files().CreateBeside(target, &temporary);
@@ -59,7 +60,7 @@ bool CEmbTesselFile::Write(CFileStream* file, const CEmbData* design, const Elem
     if (!file) return false;
     if (file->GetPosition() != 0 && !file->Seek(0)) return false;
     const std::int32_t type = FileType();
-    if (type != kQst && type != kQstPlus && type != kQsi && type != kTly) {
+    if (type != kQst && type != kQstPlus && type != kQsi && type != kTly && !IsExchangeType(type)) {
         file->Flush();
         return false;
     }
@@ -73,11 +74,17 @@ bool CEmbTesselFile::Write(CFileStream* file, const CEmbData* design, const Elem
         case kQstPlus:
             WriteQstPlus(out, *design, stamp);
             break;
+        case kDst:
+            WriteDst(out, *design);
+            break;
+        case kExp:
+            WriteExp(out, *design);
+            break;
         default:
             WriteQsi(out, *design, info, stamp);
             break;
     }
-    if (type != kQst && elements) {
+    if (type != kQst && !IsExchangeType(type) && elements) {
         // A layout file keeps its lock marks; only the image for the machine loses them.
         WriteEditRecords(out, *elements, type == kQsi && stripLockMarks, stamp);
     }

@@ -10,9 +10,12 @@ import pathlib
 import struct
 
 HERE = pathlib.Path(__file__).resolve().parent
-SEEDS = HERE.parents[2] / "fuzz" / "corpus" / "design_file_fuzzer"
-# The fuzzer's first byte chooses the type: 0 QST, 1 QST+, 2 QSI, 3 TLY.
+CORPUS = HERE.parents[2] / "fuzz" / "corpus"
+SEEDS = CORPUS / "design_file_fuzzer"
+# The fuzzer's first byte chooses the type: 0 QST, 1 QST+, 2 QSI, 3 TLY. DST and EXP files have
+# fuzzers of their own, which take the file as it is.
 TYPE_BYTE = {"qst": 0, "qst+": 1, "qsi": 2, "tly": 3}
+EXCHANGE_SEEDS = {"dst": CORPUS / "dst_file_fuzzer", "exp": CORPUS / "exp_file_fuzzer"}
 
 STITCH = struct.pack("<bb", 1, 1)
 END = struct.pack("<BB", 0x80, 0x10)
@@ -81,8 +84,24 @@ def common(kind, make, header_size):
     }
 
 
+def dst(body):
+    header = b"LA:crasher        \rST:      1\rCO:  0\r"
+    return header.ljust(512, b" ") + body
+
+
+def exchange_cases():
+    """DST and EXP: a short header, and a file that stops inside a record."""
+    stitch = bytes([0x01, 0x00, 0x03])
+    return {
+        "dst_01_short_header.dst": dst(b"")[:511],
+        "dst_14_cut_record.dst": dst(stitch + stitch[:2]),
+        "exp_14_cut_record.exp": bytes([5, 5, 1]),
+        "exp_14_command_without_displacement.exp": bytes([5, 5, 0x80, 0x04]),
+    }
+
+
 def main():
-    cases = {}
+    cases = exchange_cases()
     for name, data in common("qst", qst, 116).items():
         cases["qst_" + name + ".qst"] = data
     plus = common("qst+", qst_plus, 116)
@@ -104,6 +123,10 @@ def main():
     for name, data in sorted(cases.items()):
         (HERE / name).write_bytes(data)
         extension = name.rsplit(".", 1)[1]
+        if extension in EXCHANGE_SEEDS:
+            EXCHANGE_SEEDS[extension].mkdir(parents=True, exist_ok=True)
+            (EXCHANGE_SEEDS[extension] / ("crasher_" + name)).write_bytes(data)
+            continue
         (SEEDS / ("crasher_" + name.replace("+", "plus"))).write_bytes(
             bytes([TYPE_BYTE[extension]]) + data)
 
