@@ -6,6 +6,7 @@
 #include "app/ribbon/tessel_ribbon_bar.h"
 #include "app/screen_view.h"
 #include "document/tessel_tool_doc.h"
+#include "print/printer_paper.h"
 
 #include <QFileInfo>
 #include <QPageSetupDialog>
@@ -102,8 +103,10 @@ bool CTesselToolRApp::OnApplicationCommand(int id) {
             OnDesignCollection();
             return true;
         case ID_FILE_PRINT_SETUP: {
-            QPageSetupDialog setup(&Printer(), frame.get());
-            setup.exec();
+            QPrinter& device = Printer();
+            UseJobPaper(device, pickedPaper);
+            QPageSetupDialog setup(&device, frame.get());
+            if (setup.exec() == QDialog::Accepted) pickedPaper = device.pageLayout().pageSize();
             return true;
         }
         case ID_APP_EXIT:
@@ -171,7 +174,7 @@ void CTesselToolRApp::UpdateCommandUI() {
 }
 
 QPrinter& CTesselToolRApp::Printer() {
-    if (!printer) printer = std::make_unique<QPrinter>();
+    if (!printer) printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *printer;
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include <QObject>
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -30,6 +31,7 @@ class CSingleInstance;
 class CTesselToolRDoc;
 class CTesselToolRView;
 class CUserPrompt;
+struct tagPrintSource;
 
 class CTesselToolRApp : public QObject, public CDocumentHost {
     Q_OBJECT
@@ -125,6 +127,8 @@ private:
     // Printing is offered on the single-pattern screen, for a design that has been built.
     bool CanPrint() const;
     bool OnPrintCommand(int id);
+    // Prints the job and tells the user when the printer could not take it.
+    void RunPrintJob(const tagPrintSource& source, QPrinter& device);
     bool OnClose();
     void LoadRecentFiles();
 
@@ -139,6 +143,8 @@ private:
     std::unique_ptr<CTesselToolRDoc> document;
     std::unique_ptr<CMainFrame> frame;
     std::unique_ptr<QPrinter> printer;
+    // The paper picked in Print Setup; until then every job goes on the printer's own paper.
+    std::optional<QPageSize> pickedPaper;
     // One for the life of the program: it keeps the page image of the last job.
     std::unique_ptr<CEmbTesselPrint> printObject;
     std::array<CScreenView*, kScreenCount> screens{};

@@ -108,7 +108,7 @@ void CEmbPrint::DrawScaleCheckOver(QPainter& dc, const tagPageRect& rect, const 
                                    const QRectF& source, QPointF destination) const {
     DrawScaleCheck(dc, rect, frame, [&](const QRectF& onPage) {
         if (!pageImage) return 0;
-        return pageImage->OutlinePointsInside(onPage.translated(-destination).intersected(source));
+        return pageImage->OutlineLinesMeeting(onPage.translated(-destination).intersected(source));
     });
 }
 

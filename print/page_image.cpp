@@ -20,6 +20,27 @@ constexpr double kRingRadius = 6;
 constexpr int kArrowHalfWidth = 10;
 constexpr int kArrowLength = 60;
 
+// Whether any part of the line lies in the rectangle: the line clipped to its sides one after
+// the other keeps a part.
+bool LineMeets(const QLineF& line, const QRectF& area) {
+    double from = 0;
+    double to = 1;
+    const double dx = line.dx();
+    const double dy = line.dy();
+    const auto clip = [&](double towards, double room) {
+        if (towards == 0) return room >= 0;
+        const double t = room / towards;
+        if (towards < 0) {
+            from = std::max(from, t);
+        } else {
+            to = std::min(to, t);
+        }
+        return from <= to;
+    };
+    return clip(-dx, line.x1() - area.left()) && clip(dx, area.right() - line.x1()) &&
+           clip(-dy, line.y1() - area.top()) && clip(dy, area.bottom() - line.y1());
+}
+
 }  // namespace
 
 CPageImage::CPageImage(int width, int height) : width(width), height(height) {}
@@ -63,13 +84,20 @@ void CPageImage::AddCenterMark(QPointF origin, int ax, int ay) {
     }
 }
 
-int CPageImage::OutlinePointsInside(const QRectF& area) const {
-    int points = 0;
+int CPageImage::OutlineLinesMeeting(const QRectF& area) const {
+    if (area.isEmpty()) return 0;
+    int lines = 0;
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        if (!outlineBounds[i].intersects(area)) continue;
-        for (const QPointF& p : outline[i]) points += area.contains(p) ? 1 : 0;
+        // A chain of one point is a dot, which meets the area where it lies.
+        if (!outlineBounds[i].normalized().adjusted(-0.5, -0.5, 0.5, 0.5).intersects(area))
+            continue;
+        const QPolygonF& chain = outline[i];
+        if (chain.size() == 1) lines += area.contains(chain.front()) ? 1 : 0;
+        for (qsizetype p = 1; p < chain.size(); ++p) {
+            lines += LineMeets(QLineF(chain[p - 1], chain[p]), area) ? 1 : 0;
+        }
     }
-    return points;
+    return lines;
 }
 
 void CPageImage::Paint(QPainter& dc, const QRectF& source, QPointF destination) const {

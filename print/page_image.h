@@ -32,8 +32,8 @@ public:
     // whatever lies under it, with a ring at each arm end inside the image.
     void AddCenterMark(QPointF origin, int ax, int ay);
 
-    // The points of the outline chains inside area (image coordinates).
-    int OutlinePointsInside(const QRectF& area) const;
+    // The lines of the outline chains that reach into area (image coordinates).
+    int OutlineLinesMeeting(const QRectF& area) const;
 
     // Draws the part source of the image with image point (0, 0) at destination on the page.
     // Only black reaches the page, as a copy that ANDs the image into the page would: what the

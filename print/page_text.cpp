@@ -18,12 +18,13 @@ QSizeF TextSize(const QFont& font, const QString& text) {
     return {metrics.horizontalAdvance(text), metrics.height()};
 }
 
-void DrawTextAt(QPainter& dc, const QFont& font, double x, double y, const QString& text) {
+void DrawTextAt(QPainter& dc, const QFont& font, double x, double y, const QString& text,
+                QColor colour) {
     dc.save();
     dc.translate(x, y);
     dc.scale(1, -1);
     dc.setFont(font);
-    dc.setPen(Qt::black);
+    dc.setPen(colour);
     dc.drawText(QPointF(0, QFontMetricsF(font).ascent()), text);
     dc.restore();
 }

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -228,7 +229,8 @@ void CTesselRibbonBar::BuildFileMenu() {
                 if (owner) owner->addAction(MakeAction(element));
                 break;
             default: {
-                // A button with menu items of its own opens a sub-menu under its label.
+                // A button with menu items of its own opens a sub-menu under its label, and is
+                // still a command of its own when clicked.
                 const auto next = &element + 1;
                 if (next != RibbonElements().data() + RibbonElements().size() &&
                     next->kind == RibbonKind::kMenuItem) {
@@ -236,6 +238,7 @@ void CTesselRibbonBar::BuildFileMenu() {
                     owner->addSection(PlainRibbonText(element.text));
                     owner->setToolTipsVisible(true);
                     owner->menuAction()->setToolTip(TipOf(element));
+                    owner->menuAction()->setData(element.id);
                     actions.insert(element.id, owner->menuAction());
                 } else {
                     fileMenu->addAction(MakeAction(element));
@@ -244,9 +247,29 @@ void CTesselRibbonBar::BuildFileMenu() {
             }
         }
     }
+    fileMenu->installEventFilter(this);
     recentSection = fileMenu->addSection(tr("Recent Files"));
     fileMenu->setMinimumWidth(300);
     RebuildRecentFiles();
+}
+
+bool CTesselRibbonBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != fileMenu) return QWidget::eventFilter(watched, event);
+    QAction* chosen = nullptr;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* click = static_cast<QMouseEvent*>(event);
+        if (click->button() == Qt::LeftButton)
+            chosen = fileMenu->actionAt(click->position().toPoint());
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) chosen = fileMenu->activeAction();
+    }
+    if (!chosen || !chosen->menu() || !chosen->isEnabled() || !chosen->data().isValid()) {
+        return QWidget::eventFilter(watched, event);
+    }
+    fileMenu->hide();
+    emit commandTriggered(chosen->data().toInt());
+    return true;
 }
 
 void CTesselRibbonBar::BuildTabRowButtons(QWidget* row) {

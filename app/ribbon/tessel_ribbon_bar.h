@@ -60,6 +60,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A click or Enter on a File menu entry with a sub-menu runs the entry's own command.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:

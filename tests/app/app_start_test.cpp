@@ -183,6 +183,9 @@ private slots:
         QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
                      bytes.count("/Type /Page "),
                  qsizetype(2));
+        // The job carries the layout's name.
+        QVERIFY(bytes.contains("/Title (\xfe\xff"));
+        QCOMPARE(app.Printer().docName(), QString::fromStdString(app.Doc().title));
     }
 
     // The command line is refused what the Open command refuses: a file of no layout type by its

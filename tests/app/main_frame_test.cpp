@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
@@ -155,6 +157,34 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_N);
         QTRY_COMPARE(fixture->Recorder(kSinglePatternScreen).commands,
                      std::vector<int>{ID_STEP_NEXT});
+    }
+
+    // "Print" in the File menu prints (through its dialog) when clicked or chosen with Enter;
+    // its sub-menu holds Quick Print, Print Preview and Print Setup.
+    void PrintInTheFileMenuIsACommandOfItsOwn() {
+        QVERIFY(fixture->Start());
+        CTesselRibbonBar& ribbon = fixture->app->Frame().Ribbon();
+        QMenu* menu = ribbon.FileMenu();
+        QAction* print = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->menu() && action->data() == ID_FILE_PRINT) print = action;
+        QVERIFY(print);
+        QCOMPARE(print->menu()->actions().size(), 4);  // the heading and three commands
+        print->setEnabled(true);
+        QSignalSpy triggered(&ribbon, &CTesselRibbonBar::commandTriggered);
+        menu->popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(print).center());
+        QCOMPARE(triggered.size(), 1);
+        QCOMPARE(triggered.front().front().toInt(), int(ID_FILE_PRINT));
+        QVERIFY(!menu->isVisible());
+
+        menu->popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        menu->setActiveAction(print);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QCOMPARE(triggered.size(), 2);
+        QVERIFY(!menu->isVisible());
     }
 
     void RecentFilesKeepTheLastEightNewestFirst() {

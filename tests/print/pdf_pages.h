@@ -45,6 +45,9 @@ public:
         expectedPages = CountJobPages(source, *pages);
     }
 
+    // A PDF file that was written elsewhere.
+    explicit CPrintedPdf(const QString& written) : path(written), printed(true) {}
+
     int PageCount() const {
         QProcess info;
         info.start(QStringLiteral("pdfinfo"), {path});
@@ -55,17 +58,19 @@ public:
         return -1;
     }
 
-    // The page in grey at 254 dpi, the whole sheet with its unprintable edges.
-    QImage Page(int page) const {
+    // The page in grey (or in colour) at 254 dpi, the whole sheet with its unprintable edges.
+    QImage Page(int page, bool grey = true) const {
         const QString stem = folder.filePath(QStringLiteral("page%1").arg(page));
+        QStringList arguments{QStringLiteral("-r"), QStringLiteral("254")};
+        if (grey) arguments << QStringLiteral("-gray");
+        arguments << QStringLiteral("-png") << QStringLiteral("-singlefile") << QStringLiteral("-f")
+                  << QString::number(page) << QStringLiteral("-l") << QString::number(page) << path
+                  << stem;
         QProcess raster;
-        raster.start(
-            QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QStringLiteral("254"), QStringLiteral("-gray"),
-             QStringLiteral("-png"), QStringLiteral("-singlefile"), QStringLiteral("-f"),
-             QString::number(page), QStringLiteral("-l"), QString::number(page), path, stem});
+        raster.start(QStringLiteral("pdftoppm"), arguments);
         raster.waitForFinished(60000);
-        return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
+        const QImage picture(stem + QStringLiteral(".png"));
+        return grey ? picture.convertToFormat(QImage::Format_Grayscale8) : picture;
     }
 
     QTemporaryDir folder;

@@ -7,6 +7,7 @@ int RunPageTilingTests(int argc, char** argv);
 int RunStitchOutlineTests(int argc, char** argv);
 int RunTemplatePagesTests(int argc, char** argv);
 int RunSummaryPageTests(int argc, char** argv);
+int RunPrinterPaperTests(int argc, char** argv);
 }  // namespace tessel
 
 int main(int argc, char** argv) {
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
     failed += tessel::RunStitchOutlineTests(argc, argv);
     failed += tessel::RunTemplatePagesTests(argc, argv);
     failed += tessel::RunSummaryPageTests(argc, argv);
+    failed += tessel::RunPrinterPaperTests(argc, argv);
     return failed;
 }

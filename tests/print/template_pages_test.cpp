@@ -2,6 +2,7 @@
 // measure 1:1, where the grid lies and that no part of the section is lost between two pages.
 #include "tests/print/pdf_pages.h"
 
+#include "print/page_image.h"
 #include "print/scale_check.h"
 
 #include <QtTest>
@@ -81,35 +82,88 @@ private slots:
                      qPrintable(QStringLiteral("100 mm span %1").arg(span)));
         }
 
-        // The square's sides: the two columns where a long run of ink stands, 50 mm apart.
+        // The square's sides: the two columns where its dashes stand, 50 mm apart, with a dash
+        // at each corner.
         const tagPageRect rect{0, 0, 1949, -2800};
         const std::optional<QRectF> place =
             ScaleCheckPlace(rect, QRectF(374, -2025, 1200, 1200), [](const QRectF&) { return 0; });
         QVERIFY(place);
-        const int top = 85 - int(place->bottom()) + 5;
-        std::vector<double> sides =
-            test::Middles(test::Columns(page, top, top + 480, 470, test::IsInk));
+        const int top = 85 - int(place->bottom());
+        const int dashes = kScaleCheckDashes * kScaleCheckDash;
+        std::vector<double> sides = test::Middles(
+            test::Columns(page, top, top + kScaleCheckSide, dashes - 10, test::IsInk));
         QCOMPARE(sides.size(), std::size_t(2));
         QVERIFY2(qAbs(sides[1] - sides[0] - kScaleCheckSide) <= 2,
                  qPrintable(QString::number(sides[1] - sides[0])));
-        std::vector<double> edges =
-            test::Middles(test::Rows(page, int(sides[0]) + 5, int(sides[1]) - 5, 470, test::IsInk));
+        std::vector<double> edges = test::Middles(
+            test::Rows(page, int(sides[0]) - 2, int(sides[1]) + 3, dashes - 10, test::IsInk));
         QCOMPARE(edges.size(), std::size_t(2));
         QVERIFY(qAbs(edges[1] - edges[0] - kScaleCheckSide) <= 2);
+        for (const int y : {int(edges[0]) + 3, int(edges[1]) - 3}) {
+            QVERIFY(test::IsInk(page, int(sides[0]), y));
+            QVERIFY(test::IsInk(page, int(sides[1]), y));
+        }
+        // Drawn in its own colour, unlike the black outline and frame.
+        const QImage colour = pdf.Page(1, false);
+        QCOMPARE(colour.pixelColor(int(sides[0]), int(edges[0]) + 10).rgb() | 0x0f0f0f,
+                 kScaleCheckColour.rgb() | 0x0f0f0f);
     }
 
-    void ScaleCheckKeepsOffTheTemplate() {
+    void ScaleCheckNeverHidesTheOutline_data() {
+        QTest::addColumn<std::vector<QLineF>>("outline");
+        QTest::addColumn<QRectF>("frame");
+        QTest::addColumn<QRectF>("where");
+        // The page body runs from -150 to -2700; the corners lie 3 mm inside it.
+        const QRectF bottomLeft(30, -2670, 500, 500);
+        QTest::newRow("a corner free of frame and outline")
+            << std::vector<QLineF>{} << QRectF(600, -2500, 1350, 2350) << bottomLeft;
+        QTest::newRow("under the frame when no corner is free of it")
+            << std::vector<QLineF>{} << QRectF(0, -2700, 1950, 2550) << bottomLeft;
+        QTest::newRow("the first corner free of the outline")
+            << std::vector<QLineF>{{0, -2300, 600, -2300}, {1300, -2500, 1950, -2500}}
+            << QRectF(0, -2700, 1950, 2550) << QRectF(30, -680, 500, 500);
+        // Lines cross every corner; the middle of the page is free.
+        QTest::newRow("a free place away from the corners")
+            << std::vector<QLineF>{{0, -400, 1950, -400}, {0, -2400, 1950, -2400}}
+            << QRectF(0, -2700, 1950, 2550) << QRectF(30, -2370, 500, 500);
+        QTest::newRow("a single dot is outline too")
+            << std::vector<QLineF>{{300, -2500, 300, -2500},
+                                   {0, -400, 1950, -400},
+                                   {1400, -2500, 1950, -2500}}
+            << QRectF() << QRectF(330, -2670, 500, 500);
+    }
+    void ScaleCheckNeverHidesTheOutline() {
+        QFETCH(std::vector<QLineF>, outline);
+        QFETCH(QRectF, frame);
+        QFETCH(QRectF, where);
         const tagPageRect rect{0, 0, 1950, -2800};
-        const QRectF bottomRight(1420, -2670, 500, 500);
-        // Away from the frame when a corner is free of it.
-        const auto none = [](const QRectF&) { return 0; };
-        QCOMPARE(*ScaleCheckPlace(rect, QRectF(600, -2500, 1350, 2350), none),
-                 QRectF(30, -2670, 500, 500));
-        // Where the frame covers every corner, over the least of the outline.
-        const auto allButBottomRight = [&](const QRectF& r) { return r == bottomRight ? 3 : 40; };
-        QCOMPARE(*ScaleCheckPlace(rect, QRectF(0, -2700, 1950, 2550), allButBottomRight),
-                 bottomRight);
-        QVERIFY(!ScaleCheckPlace({0, 0, 500, -2800}, QRectF(), none));
+        CPageImage image(1950, 2800);
+        std::vector<QPolygonF> chains;
+        for (const QLineF& line : outline) chains.push_back(QPolygonF({line.p1(), line.p2()}));
+        image.SetOutline(chains);
+        const auto meeting = [&](const QRectF& r) { return image.OutlineLinesMeeting(r); };
+        QCOMPARE(*ScaleCheckPlace(rect, frame, meeting), where);
+        QVERIFY(!ScaleCheckPlace({0, 0, 500, -2800}, QRectF(), meeting));
+    }
+
+    // Where outline lines cross every place, the square goes where they are fewest: among
+    // upright lines 4 mm apart on the left of the page and 30 mm apart on the right.
+    void ScaleCheckCrossesTheFewestOutlineLines() {
+        const tagPageRect rect{0, 0, 1950, -2800};
+        CPageImage image(1950, 2800);
+        std::vector<QPolygonF> chains;
+        for (double x = 5; x < 1950; x += x < 1000 ? 40 : 300) {
+            chains.push_back(QPolygonF({QPointF(x, 0), QPointF(x, -2800)}));
+        }
+        image.SetOutline(chains);
+        const auto meeting = [&](const QRectF& r) { return image.OutlineLinesMeeting(r); };
+        const QRectF place = *ScaleCheckPlace(rect, QRectF(), meeting);
+        QVERIFY2(place.left() >= 1000, qPrintable(QString::number(place.left())));
+        // Neither upright side runs along a line.
+        for (const QPolygonF& chain : chains) {
+            QVERIFY(qAbs(chain.front().x() - place.left()) > 5);
+            QVERIFY(qAbs(chain.front().x() - place.right()) > 5);
+        }
     }
 
     // Pages of 195 x 280 mm cut a 210 mm section in two at 70 mm right of its centre, and pages
