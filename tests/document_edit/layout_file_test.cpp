@@ -112,6 +112,12 @@ TEST_F(LayoutFile, AFailedOpenEmptiesTheDocumentAndSaysWhy) {
     ASSERT_TRUE(WriteDesignFile(folder.path() / "damaged.tly", square, nullptr, &damaged, 31));
     damaged.savedX.percent = 2000000000;  // would stretch the design beyond any coordinate
     ASSERT_TRUE(WriteDesignFile(folder.path() / "stretched.tly", square, nullptr, &damaged, 31));
+    std::vector<std::unique_ptr<CEmbNode>> unusable;
+    for (int i = 0; i < 3; ++i) {
+        unusable.push_back(MakeSquareAt(0, 0, 100));
+        unusable.back()->scale = 0;  // no edit makes it: the record is skipped on reading
+    }
+    ASSERT_TRUE(WriteDesignFile(folder.path() / "unusable.tly", square, &unusable, &info, 31));
 
     struct Case {
         const char* name;
@@ -126,6 +132,7 @@ TEST_F(LayoutFile, AFailedOpenEmptiesTheDocumentAndSaysWhy) {
              "Number of the imported pattern exceeds the limit (100 patterns)."},
         Case{"damaged.tly", kErrorOpenFailed, "Failed to open the file."},
         Case{"stretched.tly", kErrorOpenFailed, "Failed to open the file."},
+        Case{"unusable.tly", kErrorOpenFailed, "Failed to open the file."},
         Case{"huge.tly", kErrorOutsideEditingArea,
              "The embroidery design is larger than the hoop size."},
     };
