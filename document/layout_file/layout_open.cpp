@@ -87,6 +87,12 @@ bool CTesselToolRDoc::LoadLayoutFromPath(const std::string& path) {
         if (CEmbData* data = element->AsData()) data->FillUnsetThreads(1);
         read.AddElement(std::move(element));
     }
+    // Records that are each unusable are skipped, but a layout with none left has nothing to
+    // show or to sew.
+    if (read.elements.empty()) {
+        lastError = kErrorOpenFailed;
+        return false;
+    }
 
     const HoopEntry& hoop = HoopTable(hoopIndex);
     read.areaLimit = {hoop.left, hoop.top, hoop.right, hoop.bottom};

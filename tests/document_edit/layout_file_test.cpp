@@ -113,6 +113,12 @@ TEST_F(LayoutFile, AFailedOpenKeepsTheOpenLayoutAndSaysWhy) {
     ASSERT_TRUE(WriteDesignFile(folder.path() / "damaged.tly", square, nullptr, &damaged, 31));
     damaged.savedX.percent = 2000000000;  // would stretch the design beyond any coordinate
     ASSERT_TRUE(WriteDesignFile(folder.path() / "stretched.tly", square, nullptr, &damaged, 31));
+    std::vector<std::unique_ptr<CEmbNode>> unusable;
+    for (int i = 0; i < 3; ++i) {
+        unusable.push_back(MakeSquareAt(0, 0, 100));
+        unusable.back()->scale = 0;  // no edit makes it: the record is skipped on reading
+    }
+    ASSERT_TRUE(WriteDesignFile(folder.path() / "unusable.tly", square, &unusable, &info, 31));
 
     const auto open = SavedLayout("open.tly", 3, 1000, 1000, kFiveOf200, kFiveOf200);
 
@@ -129,6 +135,7 @@ TEST_F(LayoutFile, AFailedOpenKeepsTheOpenLayoutAndSaysWhy) {
         Case{"many.tly", "Number of the imported pattern exceeds the limit (100 patterns)."},
         Case{"damaged.tly", kUnreadable},
         Case{"stretched.tly", kUnreadable},
+        Case{"unusable.tly", kUnreadable},
         Case{"huge.tly", "The embroidery design is larger than the hoop size."},
     };
     for (const Case& c : cases) {
