@@ -3,6 +3,7 @@
 // roads that once left the design list on patterns the document had freed. After every road
 // the design list shows exactly the document's patterns, shown or hidden, and the "Design List"
 // pane is up with the editing screen only.
+#include "document/machine_link/machine_link.h"
 #include "document/string_ids.h"
 #include "screens/colour/color_change_dialog.h"
 #include "screens/design_list/design_list_ctrl.h"
@@ -60,10 +61,22 @@ Step Size(int width, int height) {
 Step InsertSquare() {
     return [](CRealAppFixture& f) { f.InsertSquare(); };
 }
+// Writes into a folder of its own; the user is told where the file went.
 Step Write() {
     return [](CRealAppFixture& f) {
-        f.Doc().writeFolder = f.File(QString()).toStdString();
+        const QString drive = f.File(QStringLiteral("drive"));
+        QDir().mkpath(drive);
+        f.Doc().writeFolder = drive.toStdString();
+        QVERIFY(f.app->CommandState(ID_USB_WRITE).enabled);
         f.Command(ID_USB_WRITE);
+        const QString written = QDir(drive).filePath(
+            QString::fromStdString(MachineFileName(f.Doc().title)));
+        QVERIFY(QFileInfo(written).size() > 0);
+        QVERIFY(!f.prompt.shown.empty());
+        QCOMPARE(QString::fromStdString(f.prompt.shown.back().text),
+                 QStringLiteral("The design was written to\n%1\n\nThe drive may now be removed.")
+                     .arg(written));
+        QFile::remove(written);
     };
 }
 // A click in the middle of the editing area.
