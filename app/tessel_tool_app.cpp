@@ -47,7 +47,7 @@ bool CTesselToolRApp::InitInstance(const QStringList& arguments, const ScreenFac
     if (singleInstance->Claim(handOver) != CSingleInstance::kFirstCopy) return false;
 
     CopyFirstStartSettingsKeepingModel(settings);
-    machineType = int(ReadUserDword(settings, kProductKey, kMachineTypeValue, kDefaultMachineType));
+    machineType = ReadStoredMachineType(settings).value_or(int(kDefaultMachineType));
     PrepareWorkingFolder();
     machineLinks = std::make_unique<CMachineLinkBinding>(programFolder);
     LoadRecentFiles();
@@ -182,7 +182,10 @@ QString CTesselToolRApp::InstallFolder() const { return InstallFolderOf(programF
 QString CTesselToolRApp::HelpFilePath() const { return HelpFileOf(programFolder); }
 
 bool CTesselToolRApp::CanWriteDesign() const {
-    return writeLibraryLoaded && (machineType != 1 || usbLibraryLoaded);
+    // The document writes for the model the settings name, and only for one it knows.
+    const int model = document->machineType;
+    return FamilyOf(model) != MachineFamily::kNone && writeLibraryLoaded &&
+           (model != 1 || usbLibraryLoaded);
 }
 
 bool CTesselToolRApp::OnClose() {

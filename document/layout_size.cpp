@@ -78,6 +78,10 @@ bool CTesselToolRDoc::ApplyLayoutSize(int width, int height) {
             if (!AskForBetterSize(x, y, width, height)) return false;
         }
     }
+    // A refit of a saved layout is a change the user must not lose on closing.
+    if (host.Mode() == MultipleSetting &&
+        (width != layoutWidth || height != layoutHeight || x != currentX || y != currentY))
+        SetModifiedFlag();
     layoutWidth = width;
     layoutHeight = height;
     currentX = x;

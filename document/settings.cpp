@@ -30,6 +30,12 @@ void CopyString(CSettingsStore& store, std::string_view key, std::string_view na
 
 }  // namespace
 
+std::optional<int> ReadStoredMachineType(const CSettingsStore& store) {
+    const auto value = store.ReadDword(SettingsHive::kCurrentUser, kProductKey, kMachineTypeValue);
+    if (!value || *value > 0x7fffffffu) return std::nullopt;
+    return int(*value);
+}
+
 std::uint32_t ReadUserDword(const CSettingsStore& store, std::string_view key,
                             std::string_view name, std::uint32_t defaultValue) {
     return store.ReadDword(SettingsHive::kCurrentUser, key, name).value_or(defaultValue);

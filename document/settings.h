@@ -5,6 +5,7 @@
 #include "document/settings_store.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ inline constexpr std::string_view kDesignFolder180Value = "DesignFolder(180x180)
 
 // The model the application assumes when the user's settings name none.
 constexpr std::uint32_t kDefaultMachineType = 3;
+
+// The model the user's settings name; empty when they name none that fits an int. The document
+// writes for this model only, and the application offers "Write a Design" only for it.
+std::optional<int> ReadStoredMachineType(const CSettingsStore& store);
 
 // A DWORD of the user's settings; defaultValue when it is missing or not a DWORD.
 std::uint32_t ReadUserDword(const CSettingsStore& store, std::string_view key,

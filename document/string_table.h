@@ -19,5 +19,8 @@ inline constexpr std::string_view kSaveChangesText = "Save changes to %s";
 inline constexpr std::string_view kNotALayoutText =
     "\"%s\" is not a layout file, or it is damaged.";
 inline constexpr std::string_view kFileMissingText = "\"%s\" cannot be found.";
+// After "Write a Design" wrote the design, with the file's full path.
+inline constexpr std::string_view kDesignWrittenText =
+    "The design was written to\n%s\n\nThe drive may now be removed.";
 
 }  // namespace tessel

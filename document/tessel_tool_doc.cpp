@@ -14,19 +14,12 @@ namespace {
 // Views are told to rebuild everything they show.
 constexpr int kHintRefreshLayout = 1;
 
-std::optional<int> StoredMachineType(const CSettingsStore& settings) {
-    const auto value =
-        settings.ReadDword(SettingsHive::kCurrentUser, kProductKey, kMachineTypeValue);
-    if (!value || *value > 0x7fffffffu) return std::nullopt;
-    return int(*value);
-}
-
 }  // namespace
 
 CTesselToolRDoc::CTesselToolRDoc(CSettingsStore& settings, CUserPrompt& prompt, CDocumentHost& host)
     : settings(settings), prompt(prompt), host(host) {
     unitMode = ReadUnitMode(settings);
-    const std::optional<int> storedType = StoredMachineType(settings);
+    const std::optional<int> storedType = ReadStoredMachineType(settings);
     machineType = storedType.value_or(0);
     hoopIndex = HoopForMachineType(storedType);
     title = std::string(*LoadString(kIdsUntitled));

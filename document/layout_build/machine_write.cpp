@@ -3,6 +3,9 @@
 #include "document/tessel_tool_doc.h"
 
 #include "document/machine_link/machine_link.h"
+#include "document/string_table.h"
+#include "document/text_format.h"
+#include "document/user_prompt.h"
 #include "files/emb_tessel_file.h"
 #include "files/memory_file.h"
 
@@ -36,6 +39,11 @@ bool CTesselToolRDoc::WriteLayoutToMachine() {
     call->secondValue = &writeSecondValue;
     if (machineLink->WriteSendDialog(*call) != 1) return false;
     SetModifiedFlag(false);
+    tagMessage written;
+    written.text = FormatText(kDesignWrittenText.data(),
+                              (std::filesystem::path(writeFolder) / name).string().c_str());
+    written.icon = MessageIcon::kInformation;
+    prompt.ShowMessage(written);
     return true;
 }
 

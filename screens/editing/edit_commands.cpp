@@ -176,6 +176,7 @@ void CEmbEditView::OnColors() {
     if (result != ColorChangeResult::kAccepted && result != ColorChangeResult::kCancelled) return;
     const bool accepted = result == ColorChangeResult::kAccepted;
     if (accepted) {
+        document->SetModifiedFlag();
         records.AddRecord(kRecordColors);
         RebuildDesignList();
     }

@@ -70,6 +70,19 @@ private slots:
         QCOMPARE(app.CommandState(ID_USB_WRITE).enabled, writeOffered);
     }
 
+    // The document writes for the model the settings name; without one it could write nothing,
+    // so the command is not offered though the default model's libraries are loaded.
+    void WriteADesignNeedsAStoredModel() {
+        fixture->AddAllPlugins();
+        // Not a first start: nothing is copied, and no model is stored.
+        fixture->store.CreateKey(SettingsHive::kCurrentUser, kSettingsKey, nullptr);
+        QVERIFY(fixture->Start());
+        CTesselToolRApp& app = *fixture->app;
+        QVERIFY(app.writeLibraryLoaded);
+        app.ShowScreen(kSinglePatternScreen);
+        QVERIFY(!app.CommandState(ID_USB_WRITE).enabled);
+    }
+
     void WarningNamesTheFileThatWasLookedFor() {
         fixture->SetUserMachineType(1);
         QVERIFY(fixture->Start());

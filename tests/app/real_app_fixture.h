@@ -18,6 +18,8 @@
 #include <QFile>
 #include <QMessageBox>
 
+#include <deque>
+#include <functional>
 #include <string>
 
 namespace tessel::test {
@@ -76,10 +78,14 @@ public:
         // Windows of Qt's own (colour dialogs, the about box) are closed as they open; the write
         // dialog writes where it proposes.
         closer.setInterval(5);
-        QObject::connect(&closer, &QTimer::timeout, [] {
+        QObject::connect(&closer, &QTimer::timeout, [this] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!dialog) return;
-            if (dialog->findChild<QPushButton*>(QStringLiteral("writeButton")))
+            if (!dialogActions.empty()) {
+                const auto act = std::move(dialogActions.front());
+                dialogActions.pop_front();
+                act(dialog);
+            } else if (dialog->findChild<QPushButton*>(QStringLiteral("writeButton")))
                 ClickWrite(dialog);
             else
                 dialog->reject();
@@ -143,6 +149,8 @@ public:
 
     QTemporaryDir files;
     QTimer closer;
+    // What the user does in the next windows of Qt's own, in place of closing them.
+    std::deque<std::function<void(QDialog*)>> dialogActions;
 };
 
 }  // namespace tessel::test

@@ -3,7 +3,9 @@
 // roads that once left the design list on patterns the document had freed. After every road
 // the design list shows exactly the document's patterns, shown or hidden, and the "Design List"
 // pane is up with the editing screen only.
+#include "document/machine_link/machine_link.h"
 #include "document/string_ids.h"
+#include "screens/colour/color_change_dialog.h"
 #include "screens/design_list/design_list_ctrl.h"
 #include "tests/app/real_app_fixture.h"
 #include "tests/companions/qtest_cases.h"
@@ -59,10 +61,22 @@ Step Size(int width, int height) {
 Step InsertSquare() {
     return [](CRealAppFixture& f) { f.InsertSquare(); };
 }
+// Writes into a folder of its own; the user is told where the file went.
 Step Write() {
     return [](CRealAppFixture& f) {
-        f.Doc().writeFolder = f.File(QString()).toStdString();
+        const QString drive = f.File(QStringLiteral("drive"));
+        QDir().mkpath(drive);
+        f.Doc().writeFolder = drive.toStdString();
+        QVERIFY(f.app->CommandState(ID_USB_WRITE).enabled);
         f.Command(ID_USB_WRITE);
+        const QString written = QDir(drive).filePath(
+            QString::fromStdString(MachineFileName(f.Doc().title)));
+        QVERIFY(QFileInfo(written).size() > 0);
+        QVERIFY(!f.prompt.shown.empty());
+        QCOMPARE(QString::fromStdString(f.prompt.shown.back().text),
+                 QStringLiteral("The design was written to\n%1\n\nThe drive may now be removed.")
+                     .arg(written));
+        QFile::remove(written);
     };
 }
 // A click in the middle of the editing area.
@@ -191,16 +205,54 @@ private slots:
         const std::vector<tagRoad> roads = Roads();
         for (std::size_t i = 0; i < roads.size(); ++i) QTest::newRow(roads[i].name.c_str()) << int(i);
     }
+    // Every change of the layout is kept until the user says otherwise.
+    void ChangeAsksToBeSavedOnClose_data() {
+        QTest::addColumn<int>("road");
+        QTest::newRow("inserted design") << 0;
+        QTest::newRow("accepted colour change") << 1;
+        QTest::newRow("Multiple Setting refit") << 2;
+    }
+    void ChangeAsksToBeSavedOnClose() {
+        QFETCH(int, road);
+        CRealAppFixture& f = *fixture;
+        const std::vector<Step> roads[] = {
+            {Open(QStringLiteral("quilt.tly")), InsertSquare()},
+            {Open(QStringLiteral("quilt.tly")), ClickCanvas(),
+             [](CRealAppFixture& f) {
+                 f.dialogActions.push_back([](QDialog* dialog) {
+                     auto& colours = dynamic_cast<CColorChangeDialog&>(*dialog);
+                     colours.ApplyThreadRow(3);
+                     colours.accept();
+                 });
+                 f.Command(ID_EDIT_COLORS);
+             }},
+            {Size(1050, 1000), Open(QStringLiteral("quilt.tly"), ID_START_MULTIPLE_SETTING)},
+        };
+        for (const Step& step : roads[road]) Take(step);
+        QVERIFY(f.dialogActions.empty());
+        QVERIFY(f.Doc().IsModified());
+        f.NextAnswer(PromptAnswer::kCancel);
+        QVERIFY(!f.Frame().close());
+        QCOMPARE(f.prompt.asked.back().text, std::string("Save changes to quilt.tly"));
+    }
+
     void RoadEndsWhereItShould() {
         QFETCH(int, road);
         const tagRoad r = Roads()[std::size_t(road)];
-        for (const Step& step : r.steps) step(*fixture);
+        for (const Step& step : r.steps) Take(step);
         CheckScreensAgreeWithTheDocument();
         QCOMPARE(fixture->Shown(), r.screen);
         QCOMPARE(int(fixture->Doc().patterns.size()), r.patterns);
     }
 
 private:
+    // An answer the step scripted but was not asked for is not left to a later question.
+    void Take(const Step& step) {
+        step(*fixture);
+        fixture->prompt.answers.clear();
+        fixture->prompt.paths.clear();
+    }
+
     void CheckScreensAgreeWithTheDocument() {
         CRealAppFixture& f = *fixture;
         auto& list = dynamic_cast<CDesignListCtrl&>(*f.Frame().DesignListPane().List());
