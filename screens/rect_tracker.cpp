@@ -59,11 +59,17 @@ RECT CRectTracker::HandleRect(int handle) const {
     return {x, y, x + s, y + s};
 }
 
+bool CRectTracker::HasHandle(int handle) const {
+    if (!(style & kResizeOutside)) return false;
+    const RECT r = NormalizeRect(rect);
+    if (handle == kTop || handle == kBottom) return r.right - r.left > kLongestSideWithoutHandle;
+    if (handle == kLeft || handle == kRight) return r.bottom - r.top > kLongestSideWithoutHandle;
+    return true;
+}
+
 int CRectTracker::HitTest(QPoint point) const {
-    if (style & kResizeOutside) {
-        for (int handle = kTopLeft; handle <= kLeft; ++handle)
-            if (Contains(HandleRect(handle), point)) return handle;
-    }
+    for (int handle = kTopLeft; handle <= kLeft; ++handle)
+        if (HasHandle(handle) && Contains(HandleRect(handle), point)) return handle;
     return Contains(NormalizeRect(rect), point) ? kInside : kNoHit;
 }
 
@@ -75,10 +81,8 @@ void CRectTracker::Draw(QPainter& dc) const {
         dc.setBrush(Qt::NoBrush);
         dc.drawRect(ToQRect(NormalizeRect(rect)).adjusted(0, 0, -1, -1));
     }
-    if (style & kResizeOutside) {
-        for (int handle = kTopLeft; handle <= kLeft; ++handle)
-            dc.fillRect(ToQRect(HandleRect(handle)), Qt::black);
-    }
+    for (int handle = kTopLeft; handle <= kLeft; ++handle)
+        if (HasHandle(handle)) dc.fillRect(ToQRect(HandleRect(handle)), Qt::black);
     if (IsTracking()) {
         dc.setPen(QPen(Qt::black, 1, Qt::DotLine));
         dc.setBrush(Qt::NoBrush);

@@ -32,6 +32,10 @@ public:
 
     virtual ~CRectTracker() = default;
 
+    // Side handles sit only on sides longer than this, in pixels: on a shorter side they would
+    // crowd the corner handles.
+    static constexpr int kLongestSideWithoutHandle = 28;
+
     // The handle under a client point; the handles exist only with kResizeOutside.
     int HitTest(QPoint point) const;
     // The outline (kSolidLine), the handles, and while tracking the tracked rectangle.
@@ -58,6 +62,7 @@ protected:
 
 private:
     RECT HandleRect(int handle) const;
+    bool HasHandle(int handle) const;
 
     int trackedHandle = kNoHit;
     QPoint trackStart;

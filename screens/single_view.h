@@ -36,6 +36,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     tagPatternLimits Limits() const;
@@ -49,6 +50,8 @@ private:
     void ReloadPatterns();
     void OnPatternTracking(const RECT& tracked);
     void EndTracking(bool changed);
+    // Escape or the right button gives the drag up.
+    void CancelTracking();
     // The tracked rectangle as distances of the pattern's edges from the hoop centre.
     PatternArea TrackedArea(const RECT& tracked) const;
     // The tracked rectangle rounded to whole millimetres and held within the limits.

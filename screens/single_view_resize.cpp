@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace tessel {
@@ -31,11 +32,7 @@ PatternArea CSingleView::TrackedArea(const RECT& tracked) const {
 
 void CSingleView::mousePressEvent(QMouseEvent* event) {
     if (tracker.IsTracking()) {
-        // The right button gives up the drag; the pattern keeps its size.
-        if (event->button() == Qt::RightButton) {
-            tracker.CancelTrack();
-            EndTracking(false);
-        }
+        if (event->button() == Qt::RightButton) CancelTracking();
         return;
     }
     if (event->button() == Qt::LeftButton && adjustMode) {
@@ -60,6 +57,20 @@ void CSingleView::mouseMoveEvent(QMouseEvent* event) {
 
 void CSingleView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && tracker.IsTracking()) EndTracking(tracker.EndTrack());
+}
+
+void CSingleView::keyPressEvent(QKeyEvent* event) {
+    if (tracker.IsTracking() && event->key() == Qt::Key_Escape) {
+        CancelTracking();
+        return;
+    }
+    CEmbView::keyPressEvent(event);
+}
+
+void CSingleView::CancelTracking() {
+    // The pattern keeps its size.
+    tracker.CancelTrack();
+    EndTracking(false);
 }
 
 void CSingleView::OnPatternTracking(const RECT& tracked) {

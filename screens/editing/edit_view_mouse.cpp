@@ -226,7 +226,11 @@ void CEmbEditView::OnLeftRelease() {
 }
 
 void CEmbEditView::OnRightPress(POINT p) {
-    if (!document || sewingOrderMode || dragMode != kDragNone || areaTracking) return;
+    if (areaTracking) {
+        CancelAreaTracking();
+        return;
+    }
+    if (!document || sewingOrderMode || dragMode != kDragNone) return;
     CEmbCtrl& embCtrl = document->embCtrl;
     const POINT q = DeviceToLogical(p);
     if (!HitCurrentElement(embCtrl, q.x, q.y)) return;
@@ -307,7 +311,17 @@ void CEmbEditView::EndAreaTracking() {
     records.AddRecord(kRecordEditingSize);
 }
 
+void CEmbEditView::CancelAreaTracking() {
+    areaTracking = false;
+    areaTracker.CancelTrack();
+    document->UpdateStatusReadout();
+}
+
 void CEmbEditView::keyPressEvent(QKeyEvent* event) {
+    if (areaTracking && event->key() == Qt::Key_Escape) {
+        CancelAreaTracking();
+        return;
+    }
     if (sewingOrderMode) return;
     const bool canMove = document && !dragMoved && AnySelected();
     const int key = event->key();

@@ -179,6 +179,8 @@ private:
     void SetHoverCursor(POINT p);
     void TrackAreaTo(POINT p);
     void EndAreaTracking();
+    // Escape or the right button gives the drag up: the area and the readout stay as they were.
+    void CancelAreaTracking();
     void BeginAreaTracking(POINT p);
     void OnGesture(QGestureEvent* event);
     POINT ClientPositionOf(const CEmbNode& element) const;

@@ -2,6 +2,7 @@
 // document, its undo history and the picture.
 #include "tests/editing/edit_screen_fixture.h"
 
+#include "document/string_ids.h"
 #include "files/emb_file.h"
 
 #include <QDropEvent>
@@ -330,6 +331,66 @@ private slots:
         QCOMPARE(grown.right % 10, 0);
         QCOMPARE(s.doc->editingArea.right, grown.right);
         QVERIFY(!s.host.panes.empty());
+    }
+
+    // The area's drag given up by Escape or the right button leaves the area, the readout, the
+    // undo history and the modified mark as they were.
+    void anAreaDragIsGivenUp_data() {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("right button") << false;
+    }
+    void anAreaDragIsGivenUp() {
+        QFETCH(bool, byEscape);
+        EditScreen s;
+        s.Add(MakeSquareAt(0, 0, 100));
+        s.Show({700, 700, 700, 700});
+        s.doc->UpdateStatusReadout();
+        const std::string readout = s.host.panes[kPaneSingleUnitSize];
+        const RECT area = s.view->areaTracker.rect;
+        const std::size_t steps = s.view->records.records.size();
+        const QPoint handle(area.right + 4, (area.top + area.bottom) / 2);
+        const QPoint out = handle + QPoint(40, 0);
+        QTest::mousePress(s.Window(), Qt::LeftButton, {}, handle);
+        QTest::mouseMove(s.Window(), out);
+        QVERIFY(s.host.panes[kPaneSingleUnitSize] != readout);
+        if (byEscape)
+            QTest::keyClick(s.view.get(), Qt::Key_Escape);
+        else
+            QTest::mousePress(s.Window(), Qt::RightButton, {}, out);
+        QCOMPARE(s.host.panes[kPaneSingleUnitSize], readout);
+        QTest::mouseMove(s.Window(), out + QPoint(20, 0));
+        QTest::mouseRelease(s.Window(), Qt::LeftButton, {}, out + QPoint(20, 0));
+        if (!byEscape) QTest::mouseRelease(s.Window(), Qt::RightButton, {}, out + QPoint(20, 0));
+        QCOMPARE(s.view->areaTracker.rect, area);
+        QCOMPARE(s.view->areaRect, (RECT{700, 700, 700, 700}));
+        QCOMPARE(s.doc->editingArea, (EditingArea{700, 700, 700, 700}));
+        QCOMPARE(s.host.panes[kPaneSingleUnitSize], readout);
+        QCOMPARE(s.view->records.records.size(), steps);
+        QVERIFY(!s.doc->IsModified());
+        QCOMPARE(s.doc->patterns[0]->angle, 0);
+    }
+
+    // Zoomed out, an area 70 mm wide is narrower than 29 pixels: its top and bottom sides carry no
+    // handle, its taller sides do.
+    void sideHandlesOnlyOnSidesLongerThan28Pixels() {
+        EditScreen s;
+        s.Add(MakeSquareAt(0, 0, 100));
+        s.Show({350, 1000, 350, 1000});
+        while (s.view->OnUpdateCommand(ID_ZOOM_OUT)->enabled) s.view->OnCommand(ID_ZOOM_OUT);
+        const QImage picture = s.Window()->grab().toImage();
+        const RECT area = s.view->areaTracker.rect;
+        QVERIFY2(area.right - area.left <= 28 && area.bottom - area.top > 28,
+                 qPrintable(QStringLiteral("%1 x %2").arg(area.right - area.left).arg(area.bottom - area.top)));
+        const int midX = (area.left + area.right) / 2, midY = (area.top + area.bottom) / 2;
+        const QPoint top(midX, area.top - 4), right(area.right + 4, midY);
+        const QPoint topLeft(area.left - 4, area.top - 4);
+        QCOMPARE(s.view->areaTracker.HitTest(top), int(CRectTracker::kNoHit));
+        QCOMPARE(s.view->areaTracker.HitTest(right), int(CRectTracker::kRight));
+        QCOMPARE(s.view->areaTracker.HitTest(topLeft), int(CRectTracker::kTopLeft));
+        QVERIFY(picture.pixelColor(top) != QColor(Qt::black));
+        QCOMPARE(picture.pixelColor(right), QColor(Qt::black));
+        QCOMPARE(picture.pixelColor(topLeft), QColor(Qt::black));
     }
 
     // The designs, which stay where they are, must fit an area centred on the hoop: 52.3 mm to

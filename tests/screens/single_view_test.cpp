@@ -135,7 +135,13 @@ private slots:
         QVERIFY(bench.prompt.shown.empty());
     }
 
-    void TheRightButtonGivesTheDragUp() {
+    void EscapeOrTheRightButtonGivesTheDragUp_data() {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("right button") << false;
+    }
+    void EscapeOrTheRightButtonGivesTheDragUp() {
+        QFETCH(bool, byEscape);
         CScreenBench bench;
         AdjustSavedLayout(bench);
         CSingleView& view = *bench.single;
@@ -145,7 +151,12 @@ private slots:
         Picture(view);
         QCOMPARE(bench.host.panes[kPaneSingleUnitSize], std::string(" 210 x 200mm"));
         // The design is built at the size it had.
-        SendMouse(view, QEvent::MouseButtonPress, Qt::RightButton, from + QPoint(400, 0));
+        if (byEscape)
+            QTest::keyClick(&view, Qt::Key_Escape);
+        else
+            SendMouse(view, QEvent::MouseButtonPress, Qt::RightButton, from + QPoint(400, 0));
+        QCOMPARE(bench.host.panes[kPaneSingleUnitSize], std::string(" 200 x 200mm"));
+        SendMouse(view, QEvent::MouseButtonRelease, Qt::LeftButton, from + QPoint(400, 0));
         QVERIFY(!view.tracker.IsTracking());
         QCOMPARE(view.patternArea, (RECT{1000, 1000, 1000, 1000}));
         QCOMPARE(bench.doc->currentX.unitSize, 200.0);
