@@ -1,23 +1,7 @@
-// tessel catalogue: the design catalogue of a folder of built-in designs, as a PDF.
+// tessel catalogue: its arguments and help; the drawing library writes the PDF.
 #include "cli/command.h"
-#include "print/catalogue/design_catalogue.h"
-#include "print/pdf_pages.h"
 
 namespace tessel::cli {
-namespace {
-
-int RunCatalogue(const QCommandLineParser& parser) {
-    const QString folder = parser.positionalArguments().at(0);
-    const QString out = parser.positionalArguments().at(1);
-    const auto pages = MakePdfPages(out, QPageSize::A4);
-    std::string error;
-    if (!WriteDesignCatalogue(folder.toStdString(), *pages, &error)) {
-        return Fail(QString::fromStdString(error));
-    }
-    return kSuccess;
-}
-
-}  // namespace
 
 CCommand CatalogueCommand() {
     return {
@@ -30,7 +14,7 @@ CCommand CatalogueCommand() {
             parser.addPositionalArgument(QStringLiteral("OUT.pdf"),
                                          QStringLiteral("The PDF file to write."));
         },
-        RunCatalogue,
+        {},
         2,
         2,
         {},

@@ -18,20 +18,28 @@ struct CCommand {
     QString description;
     // Adds the command's options and positional arguments to the parser.
     std::function<void(QCommandLineParser&)> declare;
-    // Runs the command once its arguments parsed; returns an ExitCode.
+    // Runs the command once its arguments parsed; returns an ExitCode. Empty for the commands
+    // that draw: the drawing library supplies their runs.
     std::function<int(const QCommandLineParser&)> run;
     // Positional arguments the command needs at least and takes at most.
     int minArguments = 0;
     int maxArguments = 0;
     // Options that must be given.
     QStringList requiredOptions = {};
-    // Laying out text needs the fonts of a GUI application; the other commands start faster
-    // without one.
-    bool drawsText = false;
+    // The commands that draw, print or lay out text need QtGui and the fonts of a GUI
+    // application. They run in the drawing library, loaded only for them, so that every other
+    // command starts with QtCore alone.
+    bool draws = false;
 };
 
 // Every command of the tool, in the order --help lists them.
 const std::vector<CCommand>& Commands();
+
+// The command of that name, or none.
+const CCommand* FindCommand(const QString& name);
+
+// Parses a command's arguments (the program's, without the command name) and runs it.
+int RunCommand(const CCommand& command, const QStringList& arguments);
 
 // Writes "tessel: <message>" as one line to stderr and returns kFailure.
 int Fail(const QString& message);

@@ -1,145 +1,8 @@
-// tessel render: a picture of a design as the screens draw it, on the background they use.
+// tessel render and tessel thumbnail: their options and help; the drawing library draws.
 #include "cli/command.h"
-#include "cli/design_io.h"
-#include "cli/options.h"
-#include "render/design_thumbnail.h"
-#include "render/draw_ctrl.h"
-#include "render/tenth_mm_mapping.h"
-
-#include <QFileInfo>
-#include <QImage>
-#include <QPainter>
-#include <QSaveFile>
-#include <QSvgGenerator>
+#include "cli/drawing_options.h"
 
 namespace tessel::cli {
-namespace {
-
-const QString kZoom = QStringLiteral("zoom");
-const QString kSize = QStringLiteral("size");
-
-// The screens' resolution, and the blank margin they leave round a design.
-constexpr double kScreenDpi = 96;
-constexpr int kMarginUnits = 50;
-constexpr int kLargestSide = 16384;
-
-QColor ToQColor(COLORREF c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
-
-// The painting of one picture: the design at zoom percent, its rectangle centred.
-class CDesignPicture {
-public:
-    CDesignPicture(const CEmbData& design, int zoom)
-        : design(design), zoom(zoom), mapping(kScreenDpi, kScreenDpi) {
-        const RECT r = design.GetRect();
-        const int margin = kMarginUnits * zoom / 100;
-        left = r.left * zoom / 100 - margin;
-        top = r.top * zoom / 100 + margin;
-        right = r.right * zoom / 100 + margin;
-        bottom = r.bottom * zoom / 100 - margin;
-        size = mapping.ToDeviceSize(right - left, top - bottom);
-    }
-
-    QSize Size() const { return size; }
-
-    void Paint(QPainter& painter) const {
-        painter.fillRect(QRect(QPoint(0, 0), size), ToQColor(DesignBackColor(design)));
-        painter.setTransform(mapping.Transform({0, 0}, QPoint(left, top)));
-        CDrawCtrl().DrawData(design, painter, zoom);
-    }
-
-private:
-    const CEmbData& design;
-    int zoom;
-    CTenthMmMapping mapping;
-    int left, top, right, bottom;
-    QSize size;
-};
-
-bool SavePng(const QString& path, const QImage& image) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit()) return true;
-    Fail(QStringLiteral("%1: cannot be written").arg(path));
-    return false;
-}
-
-bool SaveSvg(const QString& path, const CDesignPicture& picture) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Fail(QStringLiteral("%1: cannot be written").arg(path));
-        return false;
-    }
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    svg.setResolution(int(kScreenDpi));
-    svg.setSize(picture.Size());
-    svg.setViewBox(QRect(QPoint(0, 0), picture.Size()));
-    QPainter painter(&svg);
-    picture.Paint(painter);
-    painter.end();
-    if (file.commit()) return true;
-    Fail(QStringLiteral("%1: cannot be written").arg(path));
-    return false;
-}
-
-int RunRender(const QCommandLineParser& parser) {
-    const QString in = parser.positionalArguments().at(0);
-    const QString out = parser.positionalArguments().at(1);
-    int zoom = 100;
-    if (parser.isSet(kZoom)) {
-        const std::optional<int> given = IntOption(parser, kZoom);
-        if (!given) return kUsageError;
-        zoom = *given;
-    }
-    std::optional<int> side;
-    if (parser.isSet(kSize)) {
-        side = IntOption(parser, kSize);
-        if (!side) return kUsageError;
-        if (*side < 1 || *side > kLargestSide) {
-            return Fail(QStringLiteral("--size must be 1 to %1 pixels").arg(kLargestSide));
-        }
-    }
-    if (zoom < 1 || zoom > 1000) return Fail(QStringLiteral("--zoom must be 1 to 1000 percent"));
-    const QString suffix = QFileInfo(out).suffix().toLower();
-    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg")) {
-        return Fail(QStringLiteral("%1: a picture is written as .png or .svg").arg(out));
-    }
-
-    CReadDesign read;
-    if (!ReadDesignFile(in, read)) return kFailure;
-    if (side) {
-        return SavePng(out, MakeFittedThumbnail(CDrawCtrl(), read.design, *side)) ? kSuccess
-                                                                                  : kFailure;
-    }
-    const CDesignPicture picture(read.design, zoom);
-    if (picture.Size().width() > kLargestSide || picture.Size().height() > kLargestSide) {
-        return Fail(
-            QStringLiteral("%1: too large at %2 %; try a smaller --zoom").arg(in).arg(zoom));
-    }
-    if (suffix == QLatin1String("svg")) return SaveSvg(out, picture) ? kSuccess : kFailure;
-    QImage image(picture.Size(), QImage::Format_RGB32);
-    const CTenthMmMapping mapping(kScreenDpi, kScreenDpi);
-    image.setDotsPerMeterX(mapping.DotsPerMetreX());
-    image.setDotsPerMeterY(mapping.DotsPerMetreY());
-    QPainter painter(&image);
-    picture.Paint(painter);
-    painter.end();
-    return SavePng(out, image) ? kSuccess : kFailure;
-}
-
-int RunThumbnail(const QCommandLineParser& parser) {
-    const QString in = parser.positionalArguments().at(0);
-    const QString out = parser.positionalArguments().at(1);
-    const std::optional<int> side = IntOption(parser, kSize);
-    if (!side) return kUsageError;
-    if (*side < 1 || *side > kLargestSide) {
-        return Fail(QStringLiteral("--size must be 1 to %1 pixels").arg(kLargestSide));
-    }
-    CReadDesign read;
-    if (!ReadDesignFile(in, read)) return kFailure;
-    return SavePng(out, MakeFittedThumbnail(CDrawCtrl(), read.design, *side)) ? kSuccess : kFailure;
-}
-
-}  // namespace
 
 CCommand ThumbnailCommand() {
     return {
@@ -154,10 +17,11 @@ CCommand ThumbnailCommand() {
             parser.addOption(
                 {kSize, QStringLiteral("The side of the picture in pixels."), QStringLiteral("N")});
         },
-        RunThumbnail,
+        {},
         2,
         2,
         {kSize},
+        true,
     };
 }
 
@@ -177,10 +41,11 @@ CCommand RenderCommand() {
                               QStringLiteral("A square picture of this many pixels, fitted."),
                               QStringLiteral("PIXELS")});
         },
-        RunRender,
+        {},
         2,
         2,
         {},
+        true,
     };
 }
 

@@ -1,13 +1,10 @@
 #include "cli/tessel_cli.h"
 
 #include "cli/command.h"
+#include "cli/drawing_library.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QTextStream>
-
-#include <cstdio>
-#include <memory>
 
 namespace tessel::cli {
 namespace {
@@ -29,6 +26,8 @@ int UsageError(const QString& message) {
                         << "Run 'tessel --help' for usage.\n";
     return kUsageError;
 }
+
+}  // namespace
 
 const CCommand* FindCommand(const QString& name) {
     for (const CCommand& command : Commands()) {
@@ -66,8 +65,6 @@ int RunCommand(const CCommand& command, const QStringList& arguments) {
     return command.run(parser);
 }
 
-}  // namespace
-
 int Fail(const QString& message) {
     QTextStream(stderr) << "tessel: " << message << "\n";
     return kFailure;
@@ -75,14 +72,9 @@ int Fail(const QString& message) {
 
 int RunTessel(int argc, char** argv) {
     const CCommand* command = argc >= 2 ? FindCommand(QString::fromLocal8Bit(argv[1])) : nullptr;
-    std::unique_ptr<QCoreApplication> app;
-    if (command && command->drawsText) {
-        // The tool never opens a window, so it needs no display.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    }
+    // Before any application object: the drawing library makes a GUI application of its own.
+    if (command && command->draws) return RunDrawingCommand(argc, argv);
+    QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessel"));
     QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 2) return UsageError(QStringLiteral("no command given"));

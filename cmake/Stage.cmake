@@ -11,6 +11,17 @@ function(tessel_add_program target)
     install(TARGETS ${target} RUNTIME DESTINATION bin LIBRARY DESTINATION bin)
 endfunction()
 
+# A library the programs load from their own folder (a plugin): a loadable module named without
+# the "lib" prefix, showing only its exports, with the static libraries inside it kept to itself.
+function(tessel_add_plugin target)
+    add_library(${target} MODULE ${ARGN})
+    set_target_properties(${target} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden
+                                               VISIBILITY_INLINES_HIDDEN ON)
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
+    target_link_options(${target} PRIVATE -Wl,--exclude-libs,ALL)
+    tessel_add_program(${target})
+endfunction()
+
 # A folder of data files: copied to <stage>/<destination> at build time and installed there.
 function(tessel_stage_data name source_dir destination)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${source_dir}/*)

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in an optimised build without sanitizers (build-release/) and runs them.
+# Builds the optimised build (build-release/) and runs the benchmarks from it.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-cmake --build "$root/build-release" --parallel "$(nproc)"
+"$root/scripts/build.sh" release
 for b in "$root"/build-release/bench/*_bench; do
     [ -x "$b" ] && "$b" "$@"
 done
+"$root/bench/cli/cli_bench.sh" "$root/build-release"

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Builds and stages TesselTool, then starts it from build/stage/bin/ with the given arguments.
+# Builds and stages the optimised build in build-release/, then starts TesselTool from its stage
+# with the given arguments.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$root/scripts/build.sh" >&2
-program="$root/build/stage/bin/TesselTool"
-[ -x "$program" ] || program="$root/build/stage/bin/tessel"
-exec "$program" "$@"
+"$root/scripts/build.sh" release >&2
+exec "$root/build-release/stage/bin/TesselTool" "$@"

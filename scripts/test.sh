@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything in build/, stages the installed layout under build/stage/ and runs every test.
+# Builds the test build in build/, stages the installed layout under build/stage/ and runs every
+# test.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$root/scripts/build.sh"
+"$root/scripts/build.sh" test
 cd "$root/build"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600

@@ -16,9 +16,12 @@ struct CToolRun {
     QJsonObject Json() const { return QJsonDocument::fromJson(out).object(); }
 };
 
-inline CToolRun RunTool(const QStringList& arguments) {
-    const QString stage = QProcessEnvironment::systemEnvironment().value("TESSEL_STAGE_DIR");
+inline CToolRun RunTool(
+    const QStringList& arguments,
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    const QString stage = environment.value("TESSEL_STAGE_DIR");
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(stage + QStringLiteral("/bin/tessel"), arguments);
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,

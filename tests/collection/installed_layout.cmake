@@ -2,7 +2,8 @@
 # every part of the installed layout in both.
 #   cmake -DBUILD_DIR=<build> -DSTAGE_DIR=<stage> -DPREFIX=<empty folder> -P installed_layout.cmake
 file(REMOVE_RECURSE ${PREFIX})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+execute_process(COMMAND ${CMAKE_COMMAND} -DCMAKE_INSTALL_PREFIX=${PREFIX}
+                        -DTESSEL_INSTALL_TEST_BUILD=ON -P ${BUILD_DIR}/cmake_install.cmake
                 RESULT_VARIABLE result OUTPUT_QUIET)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${result}")

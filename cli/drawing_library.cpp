@@ -1,0 +1,27 @@
+#include "cli/drawing_library.h"
+
+#include "cli/command.h"
+
+#include <QLibrary>
+
+#include <filesystem>
+
+namespace tessel::cli {
+
+int RunDrawingCommand(int argc, char** argv) {
+    const auto cannotLoad = [](const QString& reason) {
+        return Fail(QStringLiteral("the drawing commands cannot be loaded: %1").arg(reason));
+    };
+    // The library is found beside the program itself (symbolic links resolved), never on a search
+    // path that the environment could change.
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return cannotLoad(QString::fromStdString(error.message()));
+    QLibrary library(
+        QString::fromStdString((program.parent_path() / kDrawingLibraryFile).string()));
+    const auto entry = reinterpret_cast<DrawingEntry>(library.resolve(kDrawingEntryName));
+    if (!entry) return cannotLoad(library.errorString());
+    return entry(argc, argv);
+}
+
+}  // namespace tessel::cli
