@@ -11,7 +11,7 @@ namespace tessel {
 bool CEmbConvert::Convert(CEmbData* out, const std::vector<CEmbNode*>& elements) {
     if (!out) return false;
     try {
-        Begin();
+        Begin(RecordCount(elements));
         for (const CEmbNode* element : elements) {
             if (!element) continue;
             if (const CEmbData* block = element->AsData()) {
@@ -53,7 +53,13 @@ void CEmbConvert::AppendStretched(const CEmbData& block, int acrossPercent, int 
     std::size_t nextLayer = 1;
     CStreamWalk walk(block.records, false);
     tagStreamMove move;
-    while (walk.Next(&move)) {
+    tagStatchData stitch;
+    for (;;) {
+        while (walk.NextStitch(&stitch)) {
+            EmitStitchTo(placement.MoveByRecord(stitch));
+            approachSteps = 0;
+        }
+        if (!walk.Next(&move)) break;
         if (move.kind == tagStreamMove::kColorChange) AppendColorChange(block, nextLayer++);
         EmitMove(placement.MoveBy(move.dx, move.dy), move, approachSteps);
         approachSteps = 0;
@@ -72,14 +78,18 @@ void CEmbConvert::EmitMove(POINT target, const tagStreamMove& move, int approach
     current = target;
 }
 
-void CEmbConvert::Begin() {
+std::size_t CEmbConvert::RecordCount(const std::vector<CEmbNode*>& elements) {
+    std::size_t records = 0;
+    for (const CEmbNode* element : elements) records += element ? element->GetRecordCount() : 0;
+    return records;
+}
+
+void CEmbConvert::Begin(std::size_t records) {
     current = {};
     outputLayers.clear();
     outputRecords.clear();
-}
-
-void CEmbConvert::AppendRecord(std::int8_t dx, std::int8_t dy) {
-    outputRecords.push_back(tagStatchData{dx, dy});
+    // Joining blocks adds a few records each, and a stretch may cut a few stitches in two.
+    outputRecords.reserve(records + records / 16 + 64);
 }
 
 void CEmbConvert::AppendCommand(StitchCommand code) { outputRecords.push_back(MakeCommand(code)); }

@@ -37,18 +37,31 @@ public:
     void AppendBlock(const CEmbData& block);
 
     // A stitch by (dx, dy) from the current point, which the caller moves on itself.
-    void EmitStitch(int dx, int dy);
+    void EmitStitch(int dx, int dy) {
+        if (dx >= -kMaxStep && dx <= kMaxStep && dy >= -kMaxStep && dy <= kMaxStep) {
+            AppendRecord(std::int8_t(dx), std::int8_t(dy));
+        } else {
+            EmitLongStitch(dx, dy);
+        }
+    }
     // A move without stitching, cut into at least steps jump steps; with endWithStitch the last
     // piece is a plain displacement that makes the landing stitch.
     void EmitJump(int dx, int dy, int steps, bool endWithStitch);
     // The number of jump steps of at most 127 units that the move needs.
     static int CountApproachSteps(int dx, int dy);
-    void AppendRecord(std::int8_t dx, std::int8_t dy);
+    void AppendRecord(std::int8_t dx, std::int8_t dy) {
+        outputRecords.push_back(tagStatchData{dx, dy});
+    }
 
     const std::vector<tagStatchData>& OutputRecords() const { return outputRecords; }
 
 protected:
-    void Begin();
+    // The longest displacement one record holds.
+    static constexpr int kMaxStep = 127;
+
+    static std::size_t RecordCount(const std::vector<CEmbNode*>& elements);
+    // Starts the output with room for about records records, so that it is allocated once.
+    void Begin(std::size_t records = 0);
     // Replaces out's content and placement with the finished output and checks it.
     bool Finish(CEmbData* out, std::int32_t designClass);
 
@@ -60,6 +73,13 @@ protected:
     void AppendStretched(const CEmbData& block, int acrossPercent, int downPercent);
     // Writes one source move that lands on target, as a stitch or as jumps.
     void EmitMove(POINT target, const tagStreamMove& move, int approachSteps);
+    // A plain stitch of the source that lands on target.
+    void EmitStitchTo(POINT target) {
+        EmitStitch(target.x - current.x, target.y - current.y);
+        current = target;
+    }
+    // A stitch longer than one record: a jump sequence marked with 119.
+    void EmitLongStitch(int dx, int dy);
 
     // Where the needle stands after the last record written.
     POINT current;

@@ -8,7 +8,7 @@ bool CEmbTesselConvert::Resize(CEmbData* design, int acrossPercent, int downPerc
     if (!design) return false;
     const bool keepSize = design->IsCompData();
     try {
-        Begin();
+        Begin(design->records.size());
         AppendStretched(*design, keepSize ? 100 : acrossPercent, keepSize ? 100 : downPercent);
         AppendCommand(kEnd);
     } catch (const std::bad_alloc&) {

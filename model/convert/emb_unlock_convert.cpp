@@ -33,13 +33,13 @@ double Distance(POINT a, POINT b) { return std::hypot(double(b.x - a.x), double(
 bool CEmbUnlockConvert::Convert(CEmbData* out, const std::vector<CEmbNode*>& elements) {
     if (!out) return false;
     try {
-        Begin();
+        Begin(RecordCount(elements));
         const std::size_t count = elements.size();
         std::vector<tagLockPoints> lockPoints(count);
+        std::vector<const CEmbData*> marked(count);
         for (std::size_t i = 0; i < count; ++i) {
-            if (const CEmbData* block = LockMarkedBlock(elements[i])) {
-                lockPoints[i] = FindLockPoints(*block);
-            }
+            marked[i] = LockMarkedBlock(elements[i]);
+            if (marked[i]) lockPoints[i] = FindLockPoints(*marked[i]);
         }
         // Set when the element before was joined to this one.
         bool skipToLockIn = false;
@@ -56,8 +56,8 @@ bool CEmbUnlockConvert::Convert(CEmbData* out, const std::vector<CEmbNode*>& ele
             }
             const CEmbData* block = element->AsData();
             if (!block) continue;
-            const CEmbData* next = i + 1 < count ? LockMarkedBlock(elements[i + 1]) : nullptr;
-            if (!next || !LockMarkedBlock(block)) {
+            const CEmbData* next = i + 1 < count ? marked[i + 1] : nullptr;
+            if (!next || !marked[i]) {
                 EmitLinked(*block, skip, false, drop, 0, 0);
                 continue;
             }
@@ -101,7 +101,17 @@ void CEmbUnlockConvert::EmitLinked(const CEmbData& block, bool skipToLockIn, boo
     int carryX = 0, carryY = 0;
     CStreamWalk walk(block.records, true);
     tagStreamMove move;
-    while (walk.Next(&move)) {
+    tagStatchData stitch;
+    for (;;) {
+        if (carryX == 0 && carryY == 0 && track.Settled()) {
+            const bool emit = emitting();
+            while (walk.NextStitch(&stitch)) {
+                const POINT landing = placement.MoveByRecord(stitch);
+                if (emit) EmitStitchTo(landing);
+                approachSteps = 0;
+            }
+        }
+        if (!walk.Next(&move)) break;
         switch (move.kind) {
             case tagStreamMove::kLockIn:
                 track.LockIn();

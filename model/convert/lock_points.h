@@ -35,6 +35,8 @@ public:
         return false;
     }
     bool LockInMet() const { return state != kBeforeLockIn; }
+    // Moved would change nothing: before the lock-in end or past the resume point.
+    bool Settled() const { return state == kBeforeLockIn || state == kResumed; }
     bool Resumed() const { return state == kResumed; }
 
 private:

@@ -8,7 +8,6 @@
 namespace tessel {
 namespace {
 
-constexpr int kMaxStep = 127;
 // A jump displacement with a component of this magnitude marks a long stitch for every reader.
 constexpr int kLongStitchMark = 119;
 constexpr int kMaxJumpSteps = 250;
@@ -31,11 +30,7 @@ int JumpStepSize(int longest, int steps) { return int(std::ceil(float(longest) /
 
 }  // namespace
 
-void CEmbConvert::EmitStitch(int dx, int dy) {
-    if (std::abs(dx) <= kMaxStep && std::abs(dy) <= kMaxStep) {
-        AppendRecord(std::int8_t(dx), std::int8_t(dy));
-        return;
-    }
+void CEmbConvert::EmitLongStitch(int dx, int dy) {
     const CSigns sign(dx, dy);
     const int ax = std::abs(dx);
     const int ay = std::abs(dy);

@@ -3,6 +3,7 @@
 
 #include "model/design_tree/emb_data.h"
 #include "model/geometry.h"
+#include "model/stitch_stream/stitch_transform.h"
 
 namespace tessel {
 
@@ -15,14 +16,21 @@ int PlacementScale(const CEmbData& block);
 class CStitchPlacement {
 public:
     // Starts at the element's rounded position; acrossPercent and downPercent scale x and y of the
-    // stream before it is mirrored and turned.
-    CStitchPlacement(const CEmbNode& element, int acrossPercent, int downPercent);
+    // stream before it is mirrored and turned. A long stream gets the transform's table.
+    CStitchPlacement(const CEmbData& element, int acrossPercent, int downPercent);
 
     // Moves by a displacement of the element's own stream and returns the rounded landing point.
     POINT MoveBy(int dx, int dy) {
-        const double vx = scaleX * dx / 100;
-        const double vy = scaleY * dy / 100;
-        return Shift(cosTheta * vx - sinTheta * vy, sinTheta * vx + cosTheta * vy);
+        double tx, ty;
+        transform.Apply(dx, dy, &tx, &ty);
+        return Shift(tx, ty);
+    }
+    // MoveBy for a plain stitch record.
+    POINT MoveByRecord(tagStatchData r) {
+        if (!table) return MoveBy(r.dx, r.dy);
+        double tx, ty;
+        transform.ApplyRecord(r, &tx, &ty);
+        return Shift(tx, ty);
     }
     // Moves by a vector already in absolute units.
     POINT Shift(double dx, double dy) {
@@ -33,10 +41,8 @@ public:
     POINT Point() const { return {RoundHalfAway(x), RoundHalfAway(y)}; }
 
 private:
-    double scaleX;
-    double scaleY;
-    double cosTheta;
-    double sinTheta;
+    CStitchTransform transform;
+    bool table;
     double x;
     double y;
 };

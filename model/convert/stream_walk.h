@@ -39,6 +39,13 @@ public:
 
     // False at the end command or when the records run out.
     bool Next(tagStreamMove* move);
+    // Takes the next record only when it is a plain stitch, which Next would give as a kStitch
+    // move: the common case, read without the general step.
+    bool NextStitch(tagStatchData* r) {
+        if (next >= records.size() || IsCommand(records[next])) return false;
+        *r = records[next++];
+        return true;
+    }
 
 private:
     bool IsLockMark(tagStatchData r) const;

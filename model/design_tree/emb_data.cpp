@@ -1,6 +1,7 @@
 #include "model/design_tree/emb_data.h"
 
 #include "model/stitch_stream/jump_records.h"
+#include "model/stitch_stream/stitch_transform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,33 +10,102 @@
 namespace tessel {
 namespace {
 
-// A stitch vector under an element's transform: mirror, then scale, then turn by minus the angle.
-class CStitchTransform {
-public:
-    CStitchTransform(int angle, bool mirrorH, bool mirrorV, int scale)
-        : signX(mirrorV ? -1 : 1), signY(mirrorH ? -1 : 1), scale(scale) {
-        const double theta = -angle * kPi / 180;
-        cosTheta = std::cos(theta);
-        sinTheta = std::sin(theta);
-    }
-
-    void Apply(int dx, int dy, double* x, double* y) const {
-        const double vx = double(dx * signX * scale) / 100;
-        const double vy = double(dy * signY * scale) / 100;
-        *x = cosTheta * vx - sinTheta * vy;
-        *y = sinTheta * vx + cosTheta * vy;
-    }
-
-private:
-    int signX;
-    int signY;
-    int scale;
-    double cosTheta = 1;
-    double sinTheta = 0;
-};
-
-// Rounds away from zero so that a box built from the values always encloses the stitches.
+// Rounds away from zero so that a box built from the values always encloses the stitches. It
+// never decreases as v grows, so the box of the rounded points is the rounded box of the points.
 std::int32_t Enclose(double v) { return std::int32_t(v >= 0 ? std::ceil(v) : std::floor(v)); }
+
+// Calls stitch(r) for each plain stitch and move(dx, dy) for each move command taken together
+// with the jumps straight after it and the stitch that lands them: the intermediate points of a
+// move are not part of the extents.
+template <class Stitch, class Move>
+void ForEachLanding(const std::vector<tagStatchData>& records, Stitch stitch, Move move) {
+    const std::size_t n = records.size();
+    const tagStatchData* const r = records.data();
+    std::size_t i = 0;
+    while (i < n) {
+        while (i < n && !IsCommand(r[i])) stitch(r[i++]);
+        if (i == n || CommandCode(r[i]) == kEnd) break;
+        if (!IsMoveCommand(r[i])) {
+            ++i;
+            continue;
+        }
+        int sumX = 0, sumY = 0;
+        if (i + 1 < n) {
+            sumX += r[i + 1].dx;
+            sumY += r[i + 1].dy;
+        }
+        i += 2;
+        while (i < n) {
+            const tagStatchData next = r[i];
+            if (IsJump(next)) {
+                if (i + 1 < n) {
+                    sumX += r[i + 1].dx;
+                    sumY += r[i + 1].dy;
+                }
+                i += 2;
+            } else if (!IsCommand(next)) {
+                sumX += next.dx;
+                sumY += next.dy;
+                ++i;
+                break;
+            } else if (CommandCode(next) == kColorChange || CommandCode(next) == kEnd) {
+                break;
+            } else {
+                ++i;
+            }
+        }
+        move(sumX, sumY);
+    }
+}
+
+// Without a turn or a scale the points are whole units and need no rounding.
+RECT WholeUnitExtents(const std::vector<tagStatchData>& records, int signX, int signY) {
+    int x = 0, y = 0;
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    auto moveBy = [&](int dx, int dy) {
+        x += signX * dx;
+        y += signY * dy;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    };
+    ForEachLanding(records, [&](tagStatchData r) { moveBy(r.dx, r.dy); }, moveBy);
+    return {-minX, maxY, maxX, -minY};
+}
+
+RECT TurnedExtents(const std::vector<tagStatchData>& records, CStitchTransform& transform) {
+    const bool table = records.size() >= CStitchTransform::kTableRecords;
+    if (table) transform.PrepareRecords();
+    double px = 0, py = 0;
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    auto land = [&](double tx, double ty) {
+        px += tx;
+        py += ty;
+        minX = std::min(minX, px);
+        maxX = std::max(maxX, px);
+        minY = std::min(minY, py);
+        maxY = std::max(maxY, py);
+    };
+    auto moveBy = [&](int dx, int dy) {
+        double tx, ty;
+        transform.Apply(dx, dy, &tx, &ty);
+        land(tx, ty);
+    };
+    if (table) {
+        ForEachLanding(
+            records,
+            [&](tagStatchData r) {
+                double tx, ty;
+                transform.ApplyRecord(r, &tx, &ty);
+                land(tx, ty);
+            },
+            moveBy);
+    } else {
+        ForEachLanding(records, [&](tagStatchData r) { moveBy(r.dx, r.dy); }, moveBy);
+    }
+    return {-Enclose(minX), Enclose(maxY), Enclose(maxX), -Enclose(minY)};
+}
 
 }  // namespace
 
@@ -69,66 +139,13 @@ bool CEmbData::HasLockMarks() const {
 RECT CEmbData::GetExtents(int angleArg, bool mirrorHArg, bool mirrorVArg, int scaleArg) const {
     if (!IsAnalyzed()) return {};
     // A generated element is regenerated at its size rather than scaled.
-    const CStitchTransform transform(angleArg, mirrorHArg, mirrorVArg,
-                                     IsCompData() ? 100 : scaleArg);
-    double px = 0, py = 0;
-    std::int32_t minX = 0, maxX = 0, minY = 0, maxY = 0;
-    auto moveBy = [&](int dx, int dy) {
-        double tx, ty;
-        transform.Apply(dx, dy, &tx, &ty);
-        px += tx;
-        py += ty;
-        const std::int32_t ix = Enclose(px), iy = Enclose(py);
-        minX = std::min(minX, ix);
-        maxX = std::max(maxX, ix);
-        minY = std::min(minY, iy);
-        maxY = std::max(maxY, iy);
-    };
-
-    const std::size_t n = records.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const tagStatchData r = records[i];
-        if (!IsCommand(r)) {
-            moveBy(r.dx, r.dy);
-            ++i;
-            continue;
-        }
-        if (CommandCode(r) == kEnd) break;
-        if (!IsMoveCommand(r)) {
-            ++i;
-            continue;
-        }
-        // A move and the jumps straight after it land once: their intermediate points are not
-        // part of the extents.
-        int sumX = 0, sumY = 0;
-        if (i + 1 < n) {
-            sumX += records[i + 1].dx;
-            sumY += records[i + 1].dy;
-        }
-        i += 2;
-        while (i < n) {
-            const tagStatchData next = records[i];
-            if (IsJump(next)) {
-                if (i + 1 < n) {
-                    sumX += records[i + 1].dx;
-                    sumY += records[i + 1].dy;
-                }
-                i += 2;
-            } else if (!IsCommand(next)) {
-                sumX += next.dx;
-                sumY += next.dy;
-                ++i;
-                break;
-            } else if (CommandCode(next) == kColorChange || CommandCode(next) == kEnd) {
-                break;
-            } else {
-                ++i;
-            }
-        }
-        moveBy(sumX, sumY);
+    const int percent = IsCompData() ? 100 : scaleArg;
+    CStitchTransform transform((mirrorVArg ? -1.0 : 1.0) * percent,
+                               (mirrorHArg ? -1.0 : 1.0) * percent, angleArg);
+    if (transform.IsWholeUnit()) {
+        return WholeUnitExtents(records, transform.SignX(), transform.SignY());
     }
-    return {-minX, maxY, maxX, -minY};
+    return TurnedExtents(records, transform);
 }
 
 RECT CEmbData::GetBoundRect(int angleArg, bool mirrorHArg, bool mirrorVArg, int scaleArg) const {
