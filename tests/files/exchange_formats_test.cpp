@@ -61,8 +61,9 @@ bool Read(std::int32_t type, const Bytes& bytes, CEmbData* out, CEmbFile* file =
 Bytes Body(const Bytes& dst) { return Bytes(dst.begin() + kDstHeaderSize, dst.end()); }
 
 Bytes DstRecord(tagExchangeRecord::Kind kind, int dx, int dy) {
-    const tagDstBytes b = EncodeDstRecord(kind, dx, dy);
-    return {b.b[0], b.b[1], b.b[2]};
+    Bytes b(kDstRecordSize);
+    EncodeDstRecord(kind, dx, dy, b.data());
+    return b;
 }
 
 Bytes Join(std::initializer_list<Bytes> parts) {
