@@ -29,6 +29,7 @@ bool IsDocumentCommand(int id) {
         case ID_FILE_SAVE_AS:
         case ID_SET_UNIT:
         case ID_USB_WRITE:
+        case ID_FILE_EXPORT:
         case ID_START_MULTIPLE_SETTING:
         case ID_START_ADJUST_LAST_PATTERN:
             return true;
@@ -79,6 +80,9 @@ bool CTesselToolRApp::OnDocumentCommand(int id) {
             return true;
         case ID_USB_WRITE:
             document->WriteLayoutToMachine();
+            return true;
+        case ID_FILE_EXPORT:
+            document->ExportLayoutDesign();
             return true;
         case ID_START_MULTIPLE_SETTING:
         case ID_START_ADJUST_LAST_PATTERN:
@@ -161,7 +165,9 @@ tagCommandState CTesselToolRApp::CommandState(int id) const {
     if (const CScreenView* shown = Screen(currentScreen))
         if (const auto state = shown->OnUpdateCommand(id)) return *state;
     if (const auto state = frame->OnUpdateCommand(id)) return *state;
-    if (id == ID_USB_WRITE) return {currentScreen == kSinglePatternScreen && CanWriteDesign()};
+    // Export writes what "Write a Design" sends, so it is offered where that is.
+    if (id == ID_USB_WRITE || id == ID_FILE_EXPORT)
+        return {currentScreen == kSinglePatternScreen && CanWriteDesign()};
     if (IsRecentFileCommand(id)) return {id - ID_FILE_MRU_FILE1 < recentFiles.size()};
     return {HasHandler(id)};
 }

@@ -36,6 +36,8 @@ enum CommandId : int {
     ID_USB_WRITE = 32827,
     ID_DATA_COLOR_CUSTOM = 32828,
     ID_DESIGN_COLLECTION = 32830,
+    // "Export..." of the File menu: the design "Write a Design" sends, as DST or EXP.
+    ID_FILE_EXPORT = 32840,
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,
     ID_FILE_SAVE = 57603,

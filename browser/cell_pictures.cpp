@@ -79,12 +79,14 @@ struct tagBadge {
     QRgb colour;
 };
 
-// Tessel's own designs and layouts are blue, cutwork red, other kinds grey or green.
+// Tessel's own designs and layouts are blue, cutwork red, other kinds grey or green; designs from
+// other programs' exchange formats amber.
 constexpr tagBadge kBadges[] = {
     {340, "QSI", qRgb(40, 90, 180)},   {341, "QST", qRgb(90, 140, 60)},
     {342, "QST+", qRgb(60, 120, 120)}, {347, "QSI", qRgb(110, 110, 110)},
     {351, "QSI", qRgb(180, 50, 40)},   {354, "TLY", qRgb(120, 70, 160)},
-    {367, "TLY", qRgb(40, 90, 180)},
+    {367, "TLY", qRgb(40, 90, 180)},   {390, "DST", qRgb(190, 120, 20)},
+    {391, "EXP", qRgb(190, 120, 20)},
 };
 
 }  // namespace
@@ -107,6 +109,10 @@ int BadgeId(int fileType, int designClass) {
             return designClass == 3 ? 340 : designClass == 1 ? 351 : 347;
         case CEmbFile::kTly:
             return designClass == 5 ? 354 : 367;
+        case CEmbFile::kDst:
+            return 390;
+        case CEmbFile::kExp:
+            return 391;
         default:
             return 0;
     }

@@ -15,8 +15,10 @@ namespace {
 
 constexpr int kDesignFolderTitleId = 10524;
 
-// The hoop code recorded in a design file's header; unknown when the header is short.
+// The hoop code recorded in a design file's header; unknown when the header is short or the
+// format keeps none.
 std::int32_t ReadHoopCode(QFile& file, int type) {
+    if (CEmbFile::IsExchangeType(type)) return CEmbFile::kNoHoop;
     const tagHeaderLayout& layout =
         type == CEmbFile::kQsi || type == CEmbFile::kTly ? kQsiHeader : kQstHeader;
     const QByteArray header = file.read(layout.headerSize);
@@ -46,9 +48,7 @@ bool CEmbFileListCtrl::ChooseDesignFolder() {
 
 bool CEmbFileListCtrl::AddFileItem(const QString& path) {
     const int type = CEmbFile::GetFileType(path.toStdString());
-    if (type != CEmbFile::kQst && type != CEmbFile::kQstPlus && type != CEmbFile::kQsi &&
-        type != CEmbFile::kTly)
-        return false;
+    if (type == CEmbFile::kNoType) return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QFileInfo info(file);

@@ -89,6 +89,10 @@ public:
     bool BuildLayoutDesign();
     // True when the machine-link library reports the design written.
     bool WriteLayoutToMachine();
+    // Asks for a DST or EXP file and writes the design "Write a Design" would send into it.
+    bool ExportLayoutDesign();
+    // False (after a message) unless the path names a DST or EXP file and the design is written.
+    bool ExportLayoutFile(const std::string& path);
     bool OpenLayout();
     bool LoadLayout(const std::string& path);
     bool LoadLayoutFromPath(const std::string& path);

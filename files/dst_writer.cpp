@@ -73,8 +73,8 @@ void CEmbTesselFile::WriteDst(CByteWriter& out, const CEmbData& design) const {
     std::uint8_t* at = body.data();
     tagDstTotals t;
     CutToReach(design.records, kDstReach, [&](const tagExchangeRecord& r) {
-        const tagDstBytes bytes = EncodeDstRecord(r.kind, r.dx, r.dy);
-        at = std::copy(bytes.b, bytes.b + kDstRecordSize, at);
+        EncodeDstRecord(r.kind, r.dx, r.dy, at);
+        at += kDstRecordSize;
         if (r.kind == tagExchangeRecord::kEnd) return;
         // The stitch count takes in every record but the end.
         ++t.records;

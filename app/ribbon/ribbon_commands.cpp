@@ -42,6 +42,7 @@ constexpr std::array kElements{
     tagRibbonElement{
         P::kFileMenu, {}, K::kButton, ID_FILE_SAVE, "&Save", {}, S::SP_DialogSaveButton},
     tagRibbonElement{P::kFileMenu, {}, K::kButton, ID_FILE_SAVE_AS, "Save &As...", {}},
+    tagRibbonElement{P::kFileMenu, {}, K::kButton, ID_FILE_EXPORT, "&Export...", {}},
     tagRibbonElement{P::kFileMenu, {}, K::kButton, ID_FILE_PRINT, "Print", "P"},
     tagRibbonElement{P::kFileMenu, {}, K::kMenuItem, ID_FILE_PRINT_DIRECT, "&Quick Print"},
     tagRibbonElement{P::kFileMenu, {}, K::kMenuItem, ID_FILE_PRINT_PREVIEW, "Print Pre&view"},

@@ -161,6 +161,34 @@ private slots:
         QVERIFY(!HasDarkPixel(broken.copy(128, 10, 128, 45)));
     }
 
+    // Designs from other programs list beside ours, each with its picture, lines and badge.
+    void exchangeFilesShowTheirPictureAndBadge() {
+        test::CBrowserFixture fixture;
+        fixture.WriteDesign(QStringLiteral("Desktop/border.dst"), 400, 150, 2);
+        fixture.WriteDesign(QStringLiteral("Desktop/corner.EXP"), 150, 400, 3);
+        CEmbFileListCtrl list(fixture.sources);
+        list.resize(700, 400);
+        list.show();
+        list.OpenRow(RowOf(list, QStringLiteral("Desktop")));
+        QTRY_VERIFY(list.Thumbnails().IsIdle());
+        QCOMPARE(Texts(list), QStringList({"border.dst", "corner.EXP"}));
+        for (int row = 0; row < 2; ++row) {
+            QVERIFY(list.IsCellMade(row));
+            const QImage cell = list.grab(list.visualRect(list.model()->index(row, 0))).toImage();
+            QVERIFY(HasDarkPixel(cell.copy(128, 10, 128, 45)));
+            bool stitched = false;
+            for (int y = 12; y < 116 && !stitched; ++y)
+                for (int x = 12; x < 116 && !stitched; ++x)
+                    stitched = cell.pixelColor(x, y).saturation() > 100;
+            QVERIFY(stitched);
+            bool badge = false;
+            for (int y = 50; y < 100 && !badge; ++y)
+                for (int x = 120; x < cell.width() && !badge; ++x)
+                    badge = cell.pixelColor(x, y) == QColor(190, 120, 20);
+            QVERIFY(badge);
+        }
+    }
+
     void chosenFileIsHandedOnWhole() {
         test::CBrowserFixture fixture;
         const QString design = fixture.WriteDesign(QStringLiteral("Desktop/star.qst"), 100, 50);

@@ -103,6 +103,8 @@ private slots:
         QTest::newRow("qsi other") << int(CEmbFile::kQsi) << 0 << 347;
         QTest::newRow("tly class 5") << int(CEmbFile::kTly) << 5 << 354;
         QTest::newRow("tly other") << int(CEmbFile::kTly) << 3 << 367;
+        QTest::newRow("dst") << int(CEmbFile::kDst) << 0 << 390;
+        QTest::newRow("exp") << int(CEmbFile::kExp) << 0 << 391;
     }
     void badgeByTypeAndClass() {
         QFETCH(int, type);

@@ -2,6 +2,7 @@
 #include "model/convert/emb_convert.h"
 #include "model/convert/emb_tessel_convert.h"
 #include "tests/document_edit/layout_fixture.h"
+#include "tests/support/stream_check.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,42 @@ TEST_F(LayoutBuild, TheMachineImageGoesToTheLibraryUnderTheTitlesName) {
     EXPECT_FALSE(doc.WriteLayoutToMachine());
     EXPECT_EQ(link.calls.back().fileName, "Untitled.qsi");
     EXPECT_TRUE(doc.IsModified()) << "a write the library did not finish changes nothing";
+}
+
+// A pattern with tie-in and tie-off stitches between its lock marks.
+std::unique_ptr<CEmbData> MakeLockedPattern(int x) {
+    auto block = MakeBlock({Jump(), S(5, 5), Command(kLockInEnd), S(3, 4), S(20, 0), S(0, 30),
+                            Command(kLockOutStart), S(0, 2), S(1, 1), End()});
+    block->SetPosition(x, 0);
+    return block;
+}
+
+TEST_F(LayoutBuild, ExportWritesTheJoinedDesignAsDstOrExp) {
+    CTesselToolRDoc& doc = MakePatternDocument();
+    doc.embCtrl.AddElement(MakeLockedPattern(-300));
+    doc.embCtrl.AddElement(MakeLockedPattern(300));
+    doc.embCtrl.AddElement(MakeSquareAt(0, 400, 150));
+    ASSERT_TRUE(doc.embCtrl.AnyHasLockMarks());
+    ASSERT_TRUE(doc.BuildLayoutDesign());
+    doc.title = "border.tly";
+    for (const char* name : {"border.dst", "border.exp"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path path = folder.path() / name;
+        prompt.paths.push_back(path.string());
+        ASSERT_TRUE(doc.ExportLayoutDesign());
+        EXPECT_EQ(prompt.fileDialogs.back().initialName, "border.dst");
+        EXPECT_NE(prompt.fileDialogs.back().filter.find("no thread colours (*.exp)"),
+                  std::string::npos);
+        CEmbFile reader;
+        CEmbData back;
+        ASSERT_TRUE(reader.ReadFile(path, &back));
+        EXPECT_EQ(NeedlePoints(back.records), NeedlePoints(doc.design.records));
+        EXPECT_EQ(back.GetLayerCount(), doc.design.GetLayerCount());
+    }
+    EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_FALSE(doc.ExportLayoutFile((folder.path() / "border.qst").string()));
+    EXPECT_EQ(prompt.shown.back().textId, kIdsSaveFailed);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "border.qst"));
 }
 
 TEST_F(LayoutBuild, NoImageNoCall) {

@@ -176,6 +176,35 @@ private slots:
         QVERIFY(s.prompt.shown.empty());
     }
 
+    // A design from another program's DST or EXP file, chosen in the browser or dropped, comes in
+    // at its size in the standard colours of such files.
+    void exchangeDesignsInsertAtTheirSize() {
+        QTemporaryDir dir;
+        const QString dst = dir.filePath("square.dst"), exp = dir.filePath("square.exp");
+        const auto square = MakeSquareAt(0, 0, 150);
+        square->UpdateBounds();
+        QVERIFY(WriteDesign(dst, *square));
+        QVERIFY(WriteDesign(exp, *square));
+        EditScreen s;
+        s.Show({900, 900, 900, 900});
+        QVERIFY(s.view->InsertChosenDesign(dst.toStdString(), 0, 1));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(exp)});
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(s.Window(), &enter);
+        QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(s.Window(), &drop);
+        QCOMPARE(s.doc->patterns.size(), std::size_t(2));
+        const RECT expected = square->GetRect();
+        for (const auto& pattern : s.doc->patterns) {
+            const RECT r = pattern->GetRect();
+            QCOMPARE(r.right - r.left, expected.right - expected.left);
+            QCOMPARE(r.top - r.bottom, expected.top - expected.bottom);
+            QCOMPARE(pattern->AsData()->layers[0].standardIndex, 12);
+        }
+        QVERIFY(s.prompt.shown.empty());
+    }
+
     // Designs all in light threads would vanish on white: hoop and area turn grey.
     void lightDesignsGreyTheHoopAndTheArea() {
         QTemporaryDir dir;

@@ -5,11 +5,11 @@
 #include "files/emb_tessel_file.h"
 #include "files/memory_file.h"
 #include "model/convert/emb_convert.h"
-#include "model/convert/stream_walk.h"
 #include "model/stitch_stream/jump_records.h"
 #include "tests/convert/random_tree.h"
 #include "tests/files/file_test_support.h"
 #include "tests/support/design_builder.h"
+#include "tests/support/stream_check.h"
 
 #include <gtest/gtest.h>
 
@@ -24,23 +24,6 @@ namespace {
 
 using namespace test;
 using Bytes = std::vector<std::uint8_t>;
-
-// Where the needle goes, move by move, as every screen and the machine read our streams: "S" a
-// stitch (a long stitch included), "M" a move without stitching, "C" a colour change and its move.
-std::string NeedlePoints(const std::vector<tagStatchData>& records) {
-    std::string out;
-    long x = 0, y = 0;
-    CStreamWalk walk(records, false);
-    tagStreamMove move;
-    while (walk.Next(&move)) {
-        x += move.dx;
-        y += move.dy;
-        const bool sewn = move.kind == tagStreamMove::kStitch || move.marked;
-        const char* kind = move.kind == tagStreamMove::kColorChange ? "C" : sewn ? "S" : "M";
-        out += std::string(kind) + std::to_string(x) + "," + std::to_string(y) + " ";
-    }
-    return out;
-}
 
 Bytes Write(std::int32_t type, const CEmbData& design, const std::string& label = "") {
     CEmbTesselFile writer;
@@ -61,8 +44,9 @@ bool Read(std::int32_t type, const Bytes& bytes, CEmbData* out, CEmbFile* file =
 Bytes Body(const Bytes& dst) { return Bytes(dst.begin() + kDstHeaderSize, dst.end()); }
 
 Bytes DstRecord(tagExchangeRecord::Kind kind, int dx, int dy) {
-    const tagDstBytes b = EncodeDstRecord(kind, dx, dy);
-    return {b.b[0], b.b[1], b.b[2]};
+    Bytes b(kDstRecordSize);
+    EncodeDstRecord(kind, dx, dy, b.data());
+    return b;
 }
 
 Bytes Join(std::initializer_list<Bytes> parts) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/design_tree/emb_node.h"
+#include "model/convert/stream_walk.h"
 #include "model/geometry.h"
 #include "model/stitch_stream/stitch_record.h"
 
@@ -52,6 +53,24 @@ inline std::vector<Point> MoveEnds(const std::vector<tagStatchData>& records) {
         ends.emplace_back(x, y);
     }
     return ends;
+}
+
+// Where the needle goes, move by move, as every screen and the machine read a stream: "S" a
+// stitch (a long stitch included), "M" a move without stitching, "C" a colour change and its move,
+// each with the point it ends on. Lock marks and unknown commands are passed over.
+inline std::string NeedlePoints(const std::vector<tagStatchData>& records) {
+    std::string out;
+    long x = 0, y = 0;
+    CStreamWalk walk(records, false);
+    tagStreamMove move;
+    while (walk.Next(&move)) {
+        x += move.dx;
+        y += move.dy;
+        const bool sewn = move.kind == tagStreamMove::kStitch || move.marked;
+        const char* kind = move.kind == tagStreamMove::kColorChange ? "C" : sewn ? "S" : "M";
+        out += std::string(kind) + std::to_string(x) + "," + std::to_string(y) + " ";
+    }
+    return out;
 }
 
 // Empty when the stream is well formed, otherwise what is wrong with it: every jump and colour
