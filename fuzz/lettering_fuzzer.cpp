@@ -66,6 +66,11 @@ void FuzzExpansion(const std::uint8_t* data, std::size_t size) {
     }
 }
 
+// Regenerating a lettering that fills most of the output buffer costs a hundred times an ordinary
+// one under the sanitizers, and says nothing new about the stepping: such letterings are built and
+// written back, but only ordinary ones are stepped.
+constexpr int kLargestSteppedRecords = 20000;
+
 void FuzzCompoundRecord(const std::uint8_t* data, std::size_t size) {
     CEmbCompData element;
     tagCompPlacement placement;
@@ -76,8 +81,13 @@ void FuzzCompoundRecord(const std::uint8_t* data, std::size_t size) {
     CEmbCompData again;
     if (!ReadCompoundRecord(block.data(), block.size(), &again)) __builtin_trap();
     if (WriteCompoundRecord(again) != block) __builtin_trap();
-    element.StepLayoutParam1(1);
-    element.StepLayoutParam2(5);
+    if (element.GetRecordCount() > kLargestSteppedRecords) return;
+    // The length chooses the step, so that each input regenerates once more.
+    if (size & 1) {
+        element.StepLayoutParam1(size & 2 ? 1 : -1);
+    } else {
+        element.StepLayoutParam2(size & 2 ? 5 : -5);
+    }
 }
 
 }  // namespace

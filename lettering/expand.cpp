@@ -43,6 +43,8 @@ int CExpand::Expand(const tagExpandParam* newParam) {
         StitchAllGlyphs();
     } catch (const CMalformedGlyph&) {
         return kMalformedGlyph;
+    } catch (const CGlyphTooLarge&) {
+        return kGlyphTooLarge;
     }
     return output.Overflowed() ? kOutputOverflow : kSuccess;
 }

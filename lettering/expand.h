@@ -26,6 +26,7 @@ public:
         kOutputOverflow = -9,
         kNoParameters = -11,
         kMalformedGlyph = -12,
+        kGlyphTooLarge = -14,
         kUnknownLayoutType = CLetteringLayout::kUnknownLayoutType,
     };
 
@@ -41,6 +42,11 @@ public:
     std::size_t GetOutputLength() const { return output.Length(); }
 
 private:
+    // Twice the longest side of any hoop (0.1 mm). A glyph point farther than this from the
+    // glyph's origin can never be sewn, and stitching towards it would only fill the output.
+    static constexpr double kLargestGlyphOffset = 5600.0;
+    struct CGlyphTooLarge {};
+
     // How an element meets its neighbours: moves, colour changes and the end sew nothing.
     enum ElementClass { kClassNothingSewn = 0, kClassSingle = 1, kClassRun = 2, kClassSatin = 3 };
 
@@ -79,6 +85,8 @@ private:
     // Reading (expand_reading.cpp).
     tagPathElement ReadElement();
     tagPathElement ReadPoints(std::uint16_t command, int count);
+    // A glyph-local point scaled by the glyph's size; too far from the origin, the glyph is refused.
+    tagPointD ScaledLocalPoint(int x, int y) const;
     tagPointD ReadLocalPoint();
     tagPathElement SkipLeadBlock(std::uint16_t closing);
     void ReadNewReference();

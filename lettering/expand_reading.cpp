@@ -1,6 +1,8 @@
 // Reading the path elements of a glyph program, and looking ahead at the next one.
 #include "lettering/expand.h"
 
+#include <cmath>
+
 namespace tessel {
 
 CExpand::ElementClass CExpand::ClassOf(std::uint16_t command) {
@@ -18,10 +20,18 @@ CExpand::ElementClass CExpand::ClassOf(std::uint16_t command) {
     }
 }
 
+tagPointD CExpand::ScaledLocalPoint(int x, int y) const {
+    const tagPointD point{x * glyph.info->xScale, y * glyph.info->yScale};
+    if (!(std::fabs(point.x) <= kLargestGlyphOffset && std::fabs(point.y) <= kLargestGlyphOffset)) {
+        throw CGlyphTooLarge{};
+    }
+    return point;
+}
+
 tagPointD CExpand::ReadLocalPoint() {
     const int x = reader->ReadCoordinate();
     const int y = reader->ReadCoordinate();
-    return {x * glyph.info->xScale, y * glyph.info->yScale};
+    return ScaledLocalPoint(x, y);
 }
 
 CExpand::tagPathElement CExpand::ReadPoints(std::uint16_t command, int count) {
@@ -40,7 +50,7 @@ void CExpand::ReadNewReference() {
     const int y0 = reader->ReadInt16Value();
     const int x1 = reader->ReadCoordinate();
     const int y1 = reader->ReadCoordinate();
-    glyph.reference = {(x1 - x0) * glyph.info->xScale, (y1 - y0) * glyph.info->yScale};
+    glyph.reference = ScaledLocalPoint(x1 - x0, y1 - y0);
 }
 
 bool CExpand::LeadInApplies() const { return glyph.index > 0 && !layout.IsVertical(); }

@@ -207,12 +207,42 @@ TEST(Expand, FailsWithoutParametersPrintingGlyphsOrKnownLayout) {
 }
 
 TEST(Expand, StreamThatDoesNotFitFailsWithoutWritingPastTheBuffer) {
-    const Glyph g = CGlyphBuilder().Cell(0, 0, 0, 10).Move(0, 0).Run(30000, 0).End().Build();
-    CTestText text({g});
-    text.param.horizontalScale = 1000;
+    // Eight hundred runs across 560 mm and back: about 224,000 stitches.
+    CGlyphBuilder builder;
+    builder.Cell(0, 0, 0, 10).Move(0, 0);
+    for (int i = 0; i < 800; ++i) builder.Run(i % 2 == 0 ? 5600 : 0, 0);
+    CTestText text({builder.End().Build()});
     CExpand expand;
     EXPECT_EQ(expand.Expand(&text.param), CExpand::kOutputOverflow);
     EXPECT_LE(expand.GetOutputLength(), CStitchOutput::kCapacity);
+}
+
+TEST(Expand, GlyphReachingFartherThanTwiceAnyHoopIsRefusedBeforeItFillsTheOutput) {
+    struct Case {
+        const char* name;
+        int x;
+        int y;
+        double scale;
+        double size;
+        int status;
+    };
+    const Case cases[] = {
+        {"560 mm across", 5600, 0, 1, 100, CExpand::kSuccess},
+        {"a unit more", 5601, 0, 1, 100, CExpand::kGlyphTooLarge},
+        {"a unit more downward", 0, -5601, 1, 100, CExpand::kGlyphTooLarge},
+        {"560 mm at twice the scale", 2800, 0, 2, 100, CExpand::kSuccess},
+        {"beyond at twice the scale", 2801, 0, 2, 100, CExpand::kGlyphTooLarge},
+        {"beyond at twice the size", 2801, 0, 1, 200, CExpand::kGlyphTooLarge},
+        {"a damaged size", 100, 0, 1, 25600, CExpand::kGlyphTooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Glyph g = CGlyphBuilder().Cell(0, 0, 0, 10).Move(0, 0).Run(c.x, c.y).End().Build();
+        CTestText text({g});
+        text.param.horizontalScale = text.param.verticalScale = c.scale;
+        text.param.firstLine.sizes[0] = c.size;
+        EXPECT_EQ(ExpandStatus(text.param), c.status);
+    }
 }
 
 TEST(Expand, GlyphsAreSeparatedByBoundariesAndTheStreamEnds) {
