@@ -1,6 +1,6 @@
-// Opening a folder of 500 designs in the design browser: the time until the cells in view show
-// their thumbnails, the time until every thumbnail is cached, and the longest stretch in which
-// the event loop could not run.
+// Opening a folder of designs in the design browser (500, and 50 to 5,000 for how it grows): the
+// time until the cells in view show their thumbnails, the time until every thumbnail is cached,
+// and the longest stretch in which the event loop could not run.
 #include "browser/browser_sources.h"
 #include "browser/emb_file_list_ctrl.h"
 #include "files/emb_tessel_file.h"
@@ -65,12 +65,12 @@ bool ViewShowsItsCells(const CEmbFileListCtrl& list) {
     return true;
 }
 
-void BM_OpenFolderOf500Designs(benchmark::State& state) {
+void OpenFolder(benchmark::State& state, int designCount) {
     Application();
     QTemporaryDir root;
     const QString folder = root.filePath(QStringLiteral("Designs"));
     QDir().mkpath(folder);
-    for (int i = 0; i < kDesignCount; ++i)
+    for (int i = 0; i < designCount; ++i)
         WriteDesign(QStringLiteral("%1/design%2.qst").arg(folder).arg(i, 3, 10, QChar(u'0')),
                     std::uint32_t(i + 1));
     CBrowserSources sources(folder, root.path(), {});
@@ -102,7 +102,18 @@ void BM_OpenFolderOf500Designs(benchmark::State& state) {
     state.counters["all_cached_ms"] = allCached / runs;
     state.counters["longest_block_ms"] = longestBlock;
 }
+
+void BM_OpenFolderOf500Designs(benchmark::State& state) { OpenFolder(state, kDesignCount); }
 BENCHMARK(BM_OpenFolderOf500Designs)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// How opening a folder grows with it: 50, 500 and 5,000 designs.
+void BM_OpenFolderScaling(benchmark::State& state) { OpenFolder(state, int(state.range(0))); }
+BENCHMARK(BM_OpenFolderScaling)
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace tessel

@@ -20,7 +20,7 @@ constexpr int kPatternPitch = 430;
 
 // A quilting pattern: a lead-in jump, tie-in, a zigzag to 35 mm right of its start, a jump in
 // the middle, tie-off; every so often a stitch longer than one record.
-std::unique_ptr<CEmbData> MakePattern(int index) {
+std::unique_ptr<CEmbData> MakePattern(int index, int records = kPatternRecords) {
     auto block = std::make_unique<CEmbData>();
     block->AllocLayers(1);
     block->layers[0].standardIndex = 5;
@@ -28,7 +28,7 @@ std::unique_ptr<CEmbData> MakePattern(int index) {
     r = {MakeCommand(kJump), MakeStitch(-60, 0),      MakeStitch(0, 0), MakeStitch(2, 0),
          MakeStitch(-2, 0),  MakeCommand(kLockInEnd), MakeStitch(0, 0)};
     int x = -60;
-    while (int(r.size()) < kPatternRecords - 8) {
+    while (int(r.size()) < records - 8) {
         const int i = int(r.size());
         if (i % 500 == 0) {
             r.push_back(MakeCommand(kJump));
@@ -52,9 +52,9 @@ std::unique_ptr<CEmbData> MakePattern(int index) {
 }
 
 struct CLayout {
-    CLayout() {
+    explicit CLayout(int patternRecords = kPatternRecords) {
         for (int i = 0; i < kMaxPatterns; ++i) {
-            patterns.push_back(MakePattern(i));
+            patterns.push_back(MakePattern(i, patternRecords));
             elements.push_back(patterns.back().get());
             records += patterns.back()->GetRecordCount();
         }
@@ -64,13 +64,24 @@ struct CLayout {
     std::int64_t records = 0;
 };
 
-void BM_Flatten(benchmark::State& state) {
-    const CLayout layout;
+void Flatten(benchmark::State& state, const CLayout& layout) {
     CEmbData out;
     for (auto _ : state) benchmark::DoNotOptimize(CEmbConvert().Convert(&out, layout.elements));
     state.SetItemsProcessed(state.iterations() * layout.records);
 }
+
+void BM_Flatten(benchmark::State& state) { Flatten(state, CLayout()); }
 BENCHMARK(BM_Flatten)->Unit(benchmark::kMillisecond);
+
+// How flattening grows with the layout: 100 patterns of a tenth, once and ten times the records.
+void BM_FlattenScaling(benchmark::State& state) {
+    Flatten(state, CLayout(int(state.range(0)) / kMaxPatterns));
+}
+BENCHMARK(BM_FlattenScaling)
+    ->Arg(20000)
+    ->Arg(200000)
+    ->Arg(2000000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Resize(benchmark::State& state) {
     const CLayout layout;

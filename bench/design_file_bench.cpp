@@ -33,14 +33,15 @@ std::unique_ptr<CEmbData> MakeBlock(int layers, int count) {
     return block;
 }
 
+// A design of the given records with as many again in its edit records.
 struct tagLayout {
-    std::unique_ptr<CEmbData> design = MakeBlock(kSections, kMaxStitchRecords);
+    std::unique_ptr<CEmbData> design;
     CEmbTesselFile::ElementList elements;
     MultipleDesignInfo info;
 
-    tagLayout() {
+    explicit tagLayout(int records = kMaxStitchRecords) : design(MakeBlock(kSections, records)) {
         for (int i = 0; i < kElements; ++i) {
-            elements.push_back(MakeBlock(1, kMaxStitchRecords / kElements));
+            elements.push_back(MakeBlock(1, records / kElements));
             elements.back()->SetPosition(i * 10, -i * 10);
         }
         info.savedX.valid = info.savedY.valid = true;
@@ -52,8 +53,7 @@ const tagLayout& Layout() {
     return layout;
 }
 
-std::vector<std::uint8_t> WrittenImage() {
-    const tagLayout& l = Layout();
+std::vector<std::uint8_t> WrittenImage(const tagLayout& l = Layout()) {
     CEmbTesselFile file;
     file.SetFileType(CEmbFile::kQsi);
     CMemoryFile out;
@@ -75,8 +75,7 @@ void BM_WriteQsiToMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteQsiToMemory)->Unit(benchmark::kMillisecond);
 
-void BM_ReadQsiFromMemory(benchmark::State& state) {
-    const std::vector<std::uint8_t> image = WrittenImage();
+void ReadFromMemory(benchmark::State& state, const std::vector<std::uint8_t>& image) {
     for (auto _ : state) {
         CEmbFile file;
         file.SetFileType(CEmbFile::kQsi);
@@ -85,7 +84,21 @@ void BM_ReadQsiFromMemory(benchmark::State& state) {
     }
     state.SetBytesProcessed(std::int64_t(state.iterations() * image.size()));
 }
+
+void BM_ReadQsiFromMemory(benchmark::State& state) { ReadFromMemory(state, WrittenImage()); }
 BENCHMARK(BM_ReadQsiFromMemory)->Unit(benchmark::kMillisecond);
+
+// How the read grows with the design: a tenth, once and ten times the stitch limit.
+void BM_ReadQsiFromMemoryScaling(benchmark::State& state) {
+    ReadFromMemory(state, WrittenImage(tagLayout(int(state.range(0)))));
+    // The design's records and as many in its edit records.
+    state.SetItemsProcessed(state.iterations() * 2 * state.range(0));
+}
+BENCHMARK(BM_ReadQsiFromMemoryScaling)
+    ->Arg(20000)
+    ->Arg(200000)
+    ->Arg(2000000)
+    ->Unit(benchmark::kMillisecond);
 
 std::filesystem::path BenchPath() {
     return std::filesystem::temp_directory_path() /

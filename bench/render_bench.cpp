@@ -1,5 +1,5 @@
-// Repaint of a 200,000-record design with 100 colour sections onto a full-HD picture, and its
-// thumbnail.
+// Repaint of a 200,000-record design with 100 colour sections onto a full-HD picture (and of a
+// tenth and ten times as many records, for how it grows), and its thumbnail.
 #include "model/design_tree/emb_data.h"
 #include "model/stitch_stream/stream_limits.h"
 #include "render/design_thumbnail.h"
@@ -20,15 +20,15 @@ namespace {
 
 // A stippling design: a bounded random walk of short stitches over 300 x 200 mm, each colour
 // section starting with its colour change and one jump.
-std::unique_ptr<CEmbData> MakeLargeDesign() {
+std::unique_ptr<CEmbData> MakeLargeDesign(int recordCount = kMaxStitchRecords) {
     constexpr int kLayers = 100;
     constexpr int kHalfWidth = 1500, kHalfHeight = 1000;
     auto design = std::make_unique<CEmbData>();
     design->AllocLayers(kLayers);
     for (int i = 0; i < kLayers; ++i) design->layers[std::size_t(i)].standardIndex = 1 + i % 78;
     std::vector<tagStatchData>& records = design->records;
-    records.reserve(kMaxStitchRecords);
-    const int perLayer = (kMaxStitchRecords - 1) / kLayers;
+    records.reserve(std::size_t(recordCount));
+    const int perLayer = (recordCount - 1) / kLayers;
     std::uint32_t seed = 12345;
     auto next = [&seed](int range) {
         seed = seed * 1664525u + 1013904223u;
@@ -43,7 +43,7 @@ std::unique_ptr<CEmbData> MakeLargeDesign() {
         records.push_back(MakeCommand(kJump));
         records.push_back(MakeStitch(0, 0));
         const int stitches =
-            layer + 1 < kLayers ? perLayer - 4 : kMaxStitchRecords - 1 - int(records.size());
+            layer + 1 < kLayers ? perLayer - 4 : recordCount - 1 - int(records.size());
         for (int i = 0; i < stitches; ++i) {
             int dx = next(25), dy = next(25);
             if (x + dx > kHalfWidth || x + dx < -kHalfWidth) dx = -dx;
@@ -58,24 +58,37 @@ std::unique_ptr<CEmbData> MakeLargeDesign() {
     return design;
 }
 
-void BM_DrawData(benchmark::State& state) {
-    const int zoom = int(state.range(0));
-    auto design = MakeLargeDesign();
+void Draw(benchmark::State& state, const CEmbData& design, int zoom) {
     QImage frame(1920, 1080, QImage::Format_RGB32);
     const CDrawCtrl ctrl;
     for (auto _ : state) {
         frame.fill(Qt::white);
         QPainter dc(&frame);
         dc.setWorldTransform(CTenthMmMapping(frame).Transform(QPointF(960, 540)));
-        ctrl.DrawData(*design, dc, zoom);
+        ctrl.DrawData(design, dc, zoom);
         dc.end();
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * design->GetRecordCount());
+    state.SetItemsProcessed(state.iterations() * design.GetRecordCount());
     state.counters["fps"] =
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+void BM_DrawData(benchmark::State& state) {
+    Draw(state, *MakeLargeDesign(), int(state.range(0)));
+}
 BENCHMARK(BM_DrawData)->Arg(70)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// How a repaint at 100 % grows with the design: a tenth, once and ten times the records, on the
+// same 300 x 200 mm.
+void BM_DrawDataScaling(benchmark::State& state) {
+    Draw(state, *MakeLargeDesign(int(state.range(0))), 100);
+}
+BENCHMARK(BM_DrawDataScaling)
+    ->Arg(20000)
+    ->Arg(200000)
+    ->Arg(2000000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FittedThumbnail(benchmark::State& state) {
     auto design = MakeLargeDesign();

@@ -2,22 +2,27 @@
 
 #include "model/design_tree/emb_data.h"
 
-#include <cmath>
-
 namespace tessel {
+namespace {
 
-CRunningPoint::CRunningPoint(const CEmbData& block, bool applyPlacement) {
+// A generated element is regenerated at its size, so its stitches already have it.
+double PlacedScale(const CEmbData& block, bool applyPlacement, bool mirror) {
+    if (!applyPlacement) return 100;
+    return (mirror ? -1.0 : 1.0) * (block.IsCompData() ? 100 : block.scale);
+}
+
+}  // namespace
+
+CRunningPoint::CRunningPoint(const CEmbData& block, bool applyPlacement)
+    : transform(PlacedScale(block, applyPlacement, block.mirrorV),
+                PlacedScale(block, applyPlacement, block.mirrorH),
+                applyPlacement ? block.angle : 0),
+      table(block.records.size() >= CStitchTransform::kTableRecords) {
+    if (table) transform.PrepareRecords();
     if (!applyPlacement) return;
     const POINT position = block.GetPositionPoint();
     x = position.x;
     y = position.y;
-    signX = block.mirrorV ? -1 : 1;
-    signY = block.mirrorH ? -1 : 1;
-    // A generated element is regenerated at its size, so its stitches already have it.
-    scale = block.IsCompData() ? 100 : block.scale;
-    const double theta = -block.angle * kPi / 180;
-    cosTheta = std::cos(theta);
-    sinTheta = std::sin(theta);
 }
 
 }  // namespace tessel

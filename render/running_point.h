@@ -3,6 +3,8 @@
 #pragma once
 
 #include "model/geometry.h"
+#include "model/stitch_stream/stitch_transform.h"
+
 
 #include <QPoint>
 
@@ -19,21 +21,22 @@ public:
     CRunningPoint(const CEmbData& block, bool applyPlacement);
 
     void MoveBy(int dx, int dy) {
-        const double vx = double(dx * signX * scale) / 100;
-        const double vy = double(dy * signY * scale) / 100;
-        x += cosTheta * vx - sinTheta * vy;
-        y += sinTheta * vx + cosTheta * vy;
+        double tx, ty;
+        if (table && dx >= -128 && dx <= 127 && dy >= -128 && dy <= 127) {
+            transform.ApplyRecord(MakeStitch(dx, dy), &tx, &ty);
+        } else {
+            transform.Apply(dx, dy, &tx, &ty);
+        }
+        x += tx;
+        y += ty;
     }
 
     double x = 0;
     double y = 0;
 
 private:
-    int signX = 1;
-    int signY = 1;
-    int scale = 100;
-    double cosTheta = 1;
-    double sinTheta = 0;
+    CStitchTransform transform;
+    bool table;
 };
 
 // The logical point of the design point (x, y) at display percentage zoomPercent.

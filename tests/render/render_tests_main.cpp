@@ -5,6 +5,7 @@
 namespace tessel {
 int RunDrawCtrlTests(int argc, char** argv);
 int RunDesignThumbnailTests(int argc, char** argv);
+int RunPictureOutputTests(int argc, char** argv);
 }  // namespace tessel
 
 int main(int argc, char** argv) {
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     int failed = tessel::RunDrawCtrlTests(argc, argv);
     failed += tessel::RunDesignThumbnailTests(argc, argv);
+    failed += tessel::RunPictureOutputTests(argc, argv);
     return failed;
 }
