@@ -6,16 +6,20 @@
 
 namespace tessel::cli {
 
+const QString kDesignFileTypes = QStringLiteral(".qst, .qst+, .qsi, .tly, .dst or .exp");
+
 QString ReadErrorText(std::int32_t code) {
     switch (code) {
         case CEmbFile::kUnknownType:
-            return QStringLiteral("not a design file type (.qst, .qst+, .qsi or .tly)");
+            return QStringLiteral("not a design file type (%1)").arg(kDesignFileTypes);
         case CEmbFile::kNotOpened:
             return QStringLiteral("cannot be opened");
         case CEmbFile::kOutOfMemory:
             return QStringLiteral("too large to load");
         case CEmbFile::kStreamRejected:
             return QStringLiteral("its stitches are malformed");
+        case CEmbFile::kCutRecord:
+            return QStringLiteral("the file ends inside a stitch record");
         default:
             return QStringLiteral("malformed design file (error %1)").arg(code);
     }

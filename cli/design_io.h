@@ -7,6 +7,9 @@
 
 namespace tessel::cli {
 
+// The extensions of the design files the tool reads, for its help and messages.
+extern const QString kDesignFileTypes;
+
 // A design file read with the layout-aware reader.
 struct CReadDesign {
     CEmbTesselFile file;

@@ -23,6 +23,10 @@ QString TypeName(std::int32_t type) {
             return QStringLiteral("qsi");
         case CEmbFile::kTly:
             return QStringLiteral("tly");
+        case CEmbFile::kDst:
+            return QStringLiteral("dst");
+        case CEmbFile::kExp:
+            return QStringLiteral("exp");
         default:
             return QString();
     }
@@ -102,6 +106,7 @@ QJsonObject Describe(const QString& path, const CEmbTesselFile& file, const CEmb
         {QStringLiteral("status"), design.status},
         {QStringLiteral("records"), design.GetRecordCount()},
         {QStringLiteral("hoop"), file.hoopCode},
+        {QStringLiteral("label"), QString::fromStdString(file.label)},
         {QStringLiteral("designClass"), design.designClass},
         {QStringLiteral("position"), QJsonArray{design.positionX, design.positionY}},
         {QStringLiteral("extents"), RectToJson(design.extents)},
@@ -126,6 +131,8 @@ void PrintText(QTextStream& out, const QJsonObject& d) {
         << "  class: " << d[QStringLiteral("designClass")].toInt() << "\n"
         << "  size: " << (extents[0].toInt() + extents[2].toInt()) / 10.0 << " x "
         << (extents[1].toInt() + extents[3].toInt()) / 10.0 << " mm\n";
+    const QString label = d[QStringLiteral("label")].toString();
+    if (!label.isEmpty()) out << "  label: " << label << "\n";
     const QJsonArray layers = d[QStringLiteral("layers")].toArray();
     out << "  colours: " << layers.size() << "\n";
     for (qsizetype i = 0; i < layers.size(); ++i) {
@@ -177,7 +184,7 @@ CCommand InfoCommand() {
         QStringLiteral("Shows what a design or layout file holds."),
         [](QCommandLineParser& parser) {
             parser.addPositionalArgument(QStringLiteral("FILE"),
-                                         QStringLiteral("A .qst, .qst+, .qsi or .tly file."));
+                                         QStringLiteral("A %1 file.").arg(kDesignFileTypes));
             parser.addOption({kJson, QStringLiteral("Prints one JSON object.")});
             parser.addOption({kStream, QStringLiteral("Adds the stitch records to the JSON.")});
         },

@@ -90,8 +90,14 @@ bool WriteResult(CHeadlessDocument& headless, const QString& path) {
                 return false;
             }
             return WriteImage(path, headless.link.image);
+        case CEmbFile::kDst:
+        case CEmbFile::kExp:
+            if (doc.ExportLayoutFile(path.toStdString())) return true;
+            Fail(QStringLiteral("%1: %2").arg(path,
+                                              OneLine(headless.LastMessage("cannot be written"))));
+            return false;
         default:
-            Fail(QStringLiteral("%1: a layout is written as .tly or .qsi").arg(path));
+            Fail(QStringLiteral("%1: a layout is written as .tly, .qsi, .dst or .exp").arg(path));
             return false;
     }
 }
@@ -161,9 +167,11 @@ CCommand LayoutCommand() {
                               QStringLiteral("DIR")});
             parser.addOption(
                 {kAcceptGaps, QStringLiteral("Lays out even when empty space stays.")});
-            parser.addOption({kOut,
-                              QStringLiteral("The layout file (.tly) or machine image (.qsi)."),
-                              QStringLiteral("FILE")});
+            parser.addOption(
+                {kOut,
+                 QStringLiteral("The layout file (.tly), the machine image (.qsi), or the "
+                                "merged design as .dst or .exp (no thread colours)."),
+                 QStringLiteral("FILE")});
             parser.addOption({kJson, QStringLiteral("Prints one JSON object.")});
         },
         RunLayout,

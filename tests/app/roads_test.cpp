@@ -3,13 +3,17 @@
 // roads that once left the design list on patterns the document had freed. After every road
 // the design list shows exactly the document's patterns, shown or hidden, and the "Design List"
 // pane is up with the editing screen only.
+#include "app/ribbon/tessel_ribbon_bar.h"
 #include "document/machine_link/machine_link.h"
 #include "document/string_ids.h"
 #include "screens/colour/color_change_dialog.h"
 #include "screens/design_list/design_list_ctrl.h"
 #include "tests/app/real_app_fixture.h"
 #include "tests/companions/qtest_cases.h"
+#include "tests/support/stream_check.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QTest>
 
 #include <functional>
@@ -69,14 +73,35 @@ Step Write() {
         f.Doc().writeFolder = drive.toStdString();
         QVERIFY(f.app->CommandState(ID_USB_WRITE).enabled);
         f.Command(ID_USB_WRITE);
-        const QString written = QDir(drive).filePath(
-            QString::fromStdString(MachineFileName(f.Doc().title)));
+        const QString written =
+            QDir(drive).filePath(QString::fromStdString(MachineFileName(f.Doc().title)));
         QVERIFY(QFileInfo(written).size() > 0);
         QVERIFY(!f.prompt.shown.empty());
         QCOMPARE(QString::fromStdString(f.prompt.shown.back().text),
                  QStringLiteral("The design was written to\n%1\n\nThe drive may now be removed.")
                      .arg(written));
         QFile::remove(written);
+    };
+}
+// "Export..." from the File menu, where "Write a Design" is offered: the file reads back with every
+// needle point of the design that write would send.
+Step Export(const char* name) {
+    return [=](CRealAppFixture& f) {
+        QAction* exportAction = nullptr;
+        for (QAction* action : f.Frame().Ribbon().FileMenu()->actions())
+            if (action->text() == QStringLiteral("&Export...")) exportAction = action;
+        QVERIFY(exportAction);
+        f.app->UpdateCommandUI();
+        QVERIFY(exportAction->isEnabled());
+        const QString path = f.File(QString::fromLatin1(name));
+        f.NextOpen(path);
+        exportAction->trigger();
+        f.Settle();
+        CEmbFile reader;
+        CEmbData back;
+        QVERIFY(reader.ReadFile(path.toStdString(), &back));
+        QCOMPARE(test::NeedlePoints(back.records), test::NeedlePoints(f.Doc().design.records));
+        QVERIFY(QFile::remove(path));
     };
 }
 // A click in the middle of the editing area.
@@ -112,6 +137,10 @@ std::vector<tagRoad> Roads() {
     std::vector<tagRoad> roads{
         {"Multiple Design Layout to the machine and back",
          Then(kToSingle, {Write(), Cmd(ID_FILE_NEW)}), kStartPageScreen, 0},
+        {"Multiple Design Layout exported for other machines",
+         Then(kToSingle, {Export("quilt.dst"), Export("quilt.exp")}), kSinglePatternScreen, 1},
+        {"Create Original Designs exported for other machines",
+         Then(kToEditing, {Cmd(ID_STEP_NEXT), Export("mine.DST")}), kSinglePatternScreen, 1},
         {"Create Original Designs to the machine and back",
          Then(kToEditing, {Cmd(ID_STEP_NEXT), Write(), Cmd(ID_FILE_NEW)}), kStartPageScreen, 0},
         {"Edit Designs to the machine and back",
@@ -132,19 +161,16 @@ std::vector<tagRoad> Roads() {
          Then(kToSingle, {CmdAnsweringNo(ID_FILE_NEW), Entry(2, 200, 200)}), kEditingScreen, 0},
         {"Clear Design on the single-pattern screen, then editing",
          Then(kToEditing, {Cmd(ID_STEP_NEXT), CmdAnsweringNo(ID_NEW_EDIT_DESIGN), ClickCanvas()}),
-         kEditingScreen,
-         0},
+         kEditingScreen, 0},
         {"a recent layout, Start Page, Create Original Designs, Next",
-         Then(kToEditingSaved, {Cmd(ID_FILE_NEW), Open(QString(), ID_FILE_MRU_FILE1),
-                                CmdAnsweringNo(ID_FILE_NEW), Entry(1, 1000, 1000),
-                                Cmd(ID_STEP_NEXT), ClickCanvas()}),
-         kEditingScreen,
-         0},
+         Then(kToEditingSaved,
+              {Cmd(ID_FILE_NEW), Open(QString(), ID_FILE_MRU_FILE1), CmdAnsweringNo(ID_FILE_NEW),
+               Entry(1, 1000, 1000), Cmd(ID_STEP_NEXT), ClickCanvas()}),
+         kEditingScreen, 0},
         {"Start Page (No), Multiple Setting of a layout",
          Then(kToEditing, {CmdAnsweringNo(ID_FILE_NEW), Size(1050, 1000),
                            Open(QStringLiteral("quilt.tly"), ID_START_MULTIPLE_SETTING)}),
-         kMultipleLayoutScreen,
-         1},
+         kMultipleLayoutScreen, 1},
         {"a failed open, then a good one",
          {Open(QStringLiteral("notes.tly")), Open(QStringLiteral("quilt.tly")), ClickCanvas()},
          kEditingScreen,
@@ -203,7 +229,8 @@ private slots:
     void RoadEndsWhereItShould_data() {
         QTest::addColumn<int>("road");
         const std::vector<tagRoad> roads = Roads();
-        for (std::size_t i = 0; i < roads.size(); ++i) QTest::newRow(roads[i].name.c_str()) << int(i);
+        for (std::size_t i = 0; i < roads.size(); ++i)
+            QTest::newRow(roads[i].name.c_str()) << int(i);
     }
     // Every change of the layout is kept until the user says otherwise.
     void ChangeAsksToBeSavedOnClose_data() {

@@ -78,7 +78,8 @@ private slots:
 
     void StartPageOffersNoSaveNorWrite() {
         const CTesselToolRApp& app = *fixture->app;
-        for (const int id : {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_NEW_EDIT_DESIGN, ID_USB_WRITE})
+        for (const int id :
+             {ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_NEW_EDIT_DESIGN, ID_USB_WRITE, ID_FILE_EXPORT})
             QVERIFY2(!app.CommandState(id).enabled, qPrintable(QString::number(id)));
         for (const int id : {ID_FILE_OPEN, ID_FILE_NEW, ID_SET_UNIT, ID_APP_ABOUT, ID_HELP})
             QVERIFY2(app.CommandState(id).enabled, qPrintable(QString::number(id)));

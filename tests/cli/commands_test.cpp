@@ -2,6 +2,7 @@
 #include "tests/cli/tool_process.h"
 #include "tests/support/design_builder.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -99,6 +100,43 @@ private slots:
         QCOMPARE(info["designInfo"]["acrossCount"].toInt(), 7);
         QCOMPARE(info["designInfo"]["acrossUnit"].toDouble(), 142.0);
         QCOMPARE(info["records"].toInt(), run.Json()["records"].toInt());
+    }
+
+    // The merged design of a layout for another maker's machine, and designs from other programs
+    // through every command that reads.
+    void exchangeFilesGoOutAndComeIn() {
+        const QString qsi = dir.filePath("quilt.qsi"), dst = dir.filePath("quilt.dst"),
+                      exp = dir.filePath("quilt.exp");
+        for (const QString& out : {qsi, dst, exp}) {
+            QCOMPARE(
+                RunTool({"layout", "--width", "1000", "--height", "1000", "--out", out}).exitCode,
+                0);
+        }
+        const QJsonObject image = RunTool({"info", qsi, "--json"}).Json();
+        for (const QString& path : {dst, exp}) {
+            const QJsonObject info = RunTool({"info", path, "--json"}).Json();
+            QCOMPARE(info["type"].toString(), QFileInfo(path).suffix());
+            QCOMPARE(info["ok"].toBool(), true);
+            QCOMPARE(info["extents"], image["extents"]);
+            QCOMPARE(info["layers"].toArray().size(), image["layers"].toArray().size());
+        }
+        QVERIFY(RunTool({"info", dst}).out.contains("label: quilt"));
+
+        const QString back = dir.filePath("back.qst"), wide = dir.filePath("wide.exp");
+        QCOMPARE(RunTool({"convert", dst, back}).exitCode, 0);
+        QCOMPARE(RunTool({"info", back, "--json"}).Json()["extents"], image["extents"]);
+        QCOMPARE(RunTool({"resize", exp, wide, "--across", "110", "--down", "100"}).exitCode, 0);
+        QCOMPARE(RunTool({"render", dst, dir.filePath("quilt.png")}).exitCode, 0);
+        QCOMPARE(RunTool({"thumbnail", exp, dir.filePath("t.png"), "--size", "64"}).exitCode, 0);
+        QCOMPARE(QImage(dir.filePath("t.png")).size(), QSize(64, 64));
+
+        QFile cut(dir.filePath("cut.dst"));
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write(QByteArray(512, ' ') + QByteArray(4, '\0'));
+        cut.close();
+        const CToolRun run = RunTool({"info", cut.fileName()});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(run.err.contains("ends inside a stitch record"));
     }
 
     void layoutRefusesAnAreaItCannotFill() {

@@ -34,6 +34,8 @@ private slots:
         QTest::newRow("qst+") << "design.qst+";
         QTest::newRow("qsi") << "design.qsi";
         QTest::newRow("tly") << "my quilt.tly";
+        QTest::newRow("dst") << "design.dst";
+        QTest::newRow("exp") << "design.EXP";
     }
     void drawsEveryDesignTypeThroughTheEntry() {
         QFETCH(QString, name);
@@ -41,7 +43,7 @@ private slots:
         const QMap<QString, QString> entry =
             ReadEntry(stage + "/share/thumbnailers/tesseltool.thumbnailer");
         const QStringList types = entry["MimeType"].split(';', Qt::SkipEmptyParts);
-        QCOMPARE(types.size(), 4);
+        QCOMPARE(types.size(), 6);
         QString exec = entry["Exec"];
         QVERIFY(exec.contains("%i") && exec.contains("%o") && exec.contains("%s"));
 

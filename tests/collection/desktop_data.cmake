@@ -1,5 +1,5 @@
 # Checks the staged desktop entries with the desktop tools, and that the file types, once
-# registered, name our four extensions.
+# registered, name our four extensions and the two exchange formats.
 #   cmake -DSTAGE_DIR=<stage> -DWORK_DIR=<scratch>/mime -P desktop_data.cmake
 file(GLOB entries ${STAGE_DIR}/share/applications/*.desktop)
 execute_process(COMMAND desktop-file-validate ${entries} RESULT_VARIABLE result)
@@ -20,7 +20,8 @@ if(NOT result EQUAL 0 OR NOT errors STREQUAL "")
 endif()
 file(READ ${WORK_DIR}/globs2 globs)
 foreach(type_glob x-tessel-qst:\\*\\.qst\n x-tessel-qst-plus:\\*\\.qst\\+ x-tessel-qsi:\\*\\.qsi
-                  x-tessel-layout:\\*\\.tly)
+                  x-tessel-layout:\\*\\.tly x-embroidery-dst:\\*\\.dst
+                  x-embroidery-exp:\\*\\.exp)
     if(NOT globs MATCHES "application/${type_glob}")
         message(SEND_ERROR "no glob application/${type_glob}")
     endif()
