@@ -9,6 +9,7 @@
 #include "document/string_ids.h"
 #include "document/tessel_tool_doc.h"
 #include "document/user_prompt.h"
+#include "platform/associated_application.h"
 
 #include <cerrno>
 #include <cstring>
@@ -50,7 +51,10 @@ void CTesselToolRApp::OnDesignCollection() {
     if (!QFileInfo::exists(catalogue)) {
         failure.text = std::string(std::strerror(ENOENT)) + ":\n" +
                        QDir::toNativeSeparators(catalogue).toStdString();
-    } else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(catalogue))) {
+        // The desktop is asked first: where nothing can show the file, its "open" still reports
+        // success and nothing happens.
+    } else if (HasAssociatedApplication(catalogue) == false ||
+               !QDesktopServices::openUrl(QUrl::fromLocalFile(catalogue))) {
         failure = MessageFromTable(kNoPdfViewerMessage, kIdsWarning, MessageIcon::kExclamation);
     } else {
         return;

@@ -12,6 +12,7 @@ packages=(
     poppler-utils
     desktop-file-utils shared-mime-info
     hyperfine time
+    xdg-utils
 )
 
 missing=()

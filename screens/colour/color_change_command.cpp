@@ -29,7 +29,13 @@ ColorChangeResult RunColorChange(CEmbCtrl& ctrl, const tagColorDialogSetup& setu
                                  CUserPrompt& prompt, const std::function<void()>& redraw,
                                  QWidget* parent) {
     const int selected = ctrl.CountSelected();
-    if (selected == 0) return ColorChangeResult::kNoSelection;
+    if (selected == 0) {
+        // The command stays enabled for its menu, so a click on it must not pass in silence.
+        tagMessage message = MessageFromTable(0, kConfirmCaption, MessageIcon::kInformation);
+        message.text = "No design is selected. Select the design whose colors you want to change.";
+        prompt.ShowMessage(message);
+        return ColorChangeResult::kNoSelection;
+    }
     if (selected > 1) {
         prompt.ShowMessage(
             MessageFromTable(kMultipleSelectedText, kConfirmCaption, MessageIcon::kInformation));

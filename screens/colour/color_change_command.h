@@ -19,7 +19,7 @@ enum class ColorChangeResult { kNoSelection, kMultipleSelected, kAccepted, kCanc
 // colour file in the user's documents folder.
 tagColorDialogSetup ColorDialogSetupForProgram(int machineType);
 
-// Nothing happens without a selected design; with several the user is told that the colour
+// Without a selected design, and with several, the user is told why the colour
 // cannot be changed. Otherwise the dialog runs modally on the selected design, and redraw is
 // called after each change of its colours, Cancel putting them back included. On kAccepted the
 // caller records the change for undo and rebuilds the design list.

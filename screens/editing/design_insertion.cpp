@@ -11,6 +11,7 @@
 #include "model/design_tree/emb_group.h"
 #include "model/stitch_stream/stream_limits.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -34,17 +35,28 @@ bool IsAllLight(const CEmbNode& e) {
     return false;
 }
 
-// The bytes of a local, ordinary file of bounded size; empty when it cannot be read whole.
-std::optional<QByteArray> ReadWholeFile(const QString& path) {
+// The bytes of a local, ordinary file of bounded size, or why it cannot be read whole.
+struct tagFileBytes {
+    std::optional<QByteArray> bytes;
+    QString failure;
+};
+
+tagFileBytes ReadWholeFile(const QString& path) {
     const QFileInfo info(path);
-    if (!info.isFile() || info.size() <= 0 || info.size() > kMaxDesignFileBytes)
-        return std::nullopt;
+    if (!info.exists()) return {std::nullopt, QStringLiteral("The file does not exist.")};
+    if (!info.isFile()) return {std::nullopt, QStringLiteral("It is not a file.")};
+    if (info.size() <= 0) return {std::nullopt, QStringLiteral("The file is empty.")};
+    if (info.size() > kMaxDesignFileBytes)
+        return {std::nullopt, QStringLiteral("The file is too large to be a design.")};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) return {std::nullopt, file.errorString()};
     QByteArray bytes = file.readAll();
-    if (bytes.size() != info.size()) return std::nullopt;
-    return bytes;
+    if (bytes.size() != info.size())
+        return {std::nullopt, QStringLiteral("The file could not be read to its end.")};
+    return {std::move(bytes), {}};
 }
+
+const QString kNotADesign = QStringLiteral("It is not a design file, or it is damaged.");
 
 }  // namespace
 
@@ -93,19 +105,20 @@ bool CEmbEditView::CheckLayerCount(int count) {
     return false;
 }
 
-bool CEmbEditView::InsertDesignImage(const std::uint8_t* data, std::size_t length, int formatCode) {
-    if (!document || !data || length == 0) return false;
+CEmbEditView::InsertOutcome CEmbEditView::InsertDesignImage(const std::uint8_t* data,
+                                                             std::size_t length, int formatCode) {
+    if (!document || !data || length == 0) return InsertOutcome::kNotADesign;
     CEmbCtrl& ctrl = document->embCtrl;
     const std::size_t countBefore = document->patterns.size();
 
     auto read = std::make_unique<CEmbData>();
     CEmbFile reader;
     reader.SetFileType(formatCode);
-    if (!reader.ReadMemory(data, length, read.get())) return false;
+    if (!reader.ReadMemory(data, length, read.get())) return InsertOutcome::kNotADesign;
     read->UpdateBounds();
     if (!CheckDesignKind(read->designClass) || !CheckInsideArea(read->GetRect()) ||
         !CheckStitchCount(read->GetRecordCount()) || !CheckLayerCount(read->GetLayerCount()))
-        return false;
+        return InsertOutcome::kRefused;
 
     bool light = false;
     const auto append = [&ctrl](std::unique_ptr<CEmbNode> element) {
@@ -115,7 +128,7 @@ bool CEmbEditView::InsertDesignImage(const std::uint8_t* data, std::size_t lengt
     };
     const int patternCount = reader.GetEditRecordCount();
     if (patternCount == 0) {
-        if (!CheckPatternCount(1)) return false;
+        if (!CheckPatternCount(1)) return InsertOutcome::kRefused;
         read->CenterOrigin();
         read->FillUnsetThreads(1);
         light = read->IsAllLightColors();
@@ -123,7 +136,7 @@ bool CEmbEditView::InsertDesignImage(const std::uint8_t* data, std::size_t lengt
     } else {
         // A combination of patterns comes apart into the patterns it was made of.
         read.reset();
-        if (!CheckPatternCount(patternCount)) return false;
+        if (!CheckPatternCount(patternCount)) return InsertOutcome::kRefused;
         for (int i = 0; i < patternCount; ++i) {
             std::unique_ptr<CEmbNode> pattern = reader.CreateElement(i);
             if (!pattern) continue;
@@ -146,16 +159,38 @@ bool CEmbEditView::InsertDesignImage(const std::uint8_t* data, std::size_t lengt
         viewport()->update();
     }
     RefreshRibbonBoxes();
-    return true;
+    return InsertOutcome::kInserted;
+}
+
+bool CEmbEditView::InsertDesignFile(const QString& path, QStringList& unreadable) {
+    const tagFileBytes file = ReadWholeFile(path);
+    QString failure = file.failure;
+    if (file.bytes) {
+        const InsertOutcome outcome =
+            InsertDesignImage(reinterpret_cast<const std::uint8_t*>(file.bytes->constData()),
+                              std::size_t(file.bytes->size()),
+                              CEmbFile::GetFileType(path.toStdString()));
+        if (outcome == InsertOutcome::kInserted) return true;
+        // A refusal has already said why.
+        if (outcome == InsertOutcome::kRefused) return false;
+        failure = kNotADesign;
+    }
+    unreadable << QDir::toNativeSeparators(path) + QStringLiteral("\n") + failure;
+    return false;
+}
+
+void CEmbEditView::ReportUnreadable(const QStringList& unreadable) {
+    if (unreadable.isEmpty()) return;
+    tagMessage message = MessageFromTable(kIdsOpenFailed, kIdsWarning, MessageIcon::kExclamation);
+    message.text += "\n\n" + unreadable.join(QStringLiteral("\n\n")).toStdString();
+    prompt.ShowMessage(message);
 }
 
 bool CEmbEditView::InsertChosenDesign(const std::string& path, int, int) {
-    const QString name = QString::fromStdString(path);
-    const std::optional<QByteArray> bytes = ReadWholeFile(name);
-    if (!bytes) return false;
-    if (!InsertDesignImage(reinterpret_cast<const std::uint8_t*>(bytes->constData()),
-                           std::size_t(bytes->size()), CEmbFile::GetFileType(path)))
-        return false;
+    QStringList unreadable;
+    const bool inserted = InsertDesignFile(QString::fromStdString(path), unreadable);
+    ReportUnreadable(unreadable);
+    if (!inserted) return false;
     records.AddRecord(kRecordInserted);
     return true;
 }
@@ -163,13 +198,9 @@ bool CEmbEditView::InsertChosenDesign(const std::string& path, int, int) {
 bool CEmbEditView::InsertDroppedFiles(const QStringList& paths) {
     if (!document) return false;
     bool inserted = false;
-    for (const QString& path : paths) {
-        const std::optional<QByteArray> bytes = ReadWholeFile(path);
-        if (!bytes) continue;
-        inserted |= InsertDesignImage(reinterpret_cast<const std::uint8_t*>(bytes->constData()),
-                                      std::size_t(bytes->size()),
-                                      CEmbFile::GetFileType(path.toStdString()));
-    }
+    QStringList unreadable;
+    for (const QString& path : paths) inserted |= InsertDesignFile(path, unreadable);
+    ReportUnreadable(unreadable);
     if (!inserted) return false;
     document->SetModifiedFlag();
     viewport()->update();

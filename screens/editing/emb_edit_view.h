@@ -79,10 +79,12 @@ public:
     std::optional<tagCommandState> OnUpdateCommand(int id) const override;
 
     // Adds the designs of a design file image (formatCode as CEmbFile types); the caller takes
-    // the undo snapshot.
-    bool InsertDesignImage(const std::uint8_t* data, std::size_t length, int formatCode);
-    // Files dropped from the file manager, in order; those that cannot be read are skipped.
-    // True when at least one was inserted.
+    // the undo snapshot. A refusal (a limit, a kind that cannot be edited) is told to the user
+    // here; bytes that are no design are left to the caller to report.
+    enum class InsertOutcome { kInserted, kRefused, kNotADesign };
+    InsertOutcome InsertDesignImage(const std::uint8_t* data, std::size_t length, int formatCode);
+    // Files dropped from the file manager, in order; those that cannot be read are skipped and
+    // named in one message with the reason. True when at least one was inserted.
     bool InsertDroppedFiles(const QStringList& paths);
     void RefreshRibbonBoxes();
 
@@ -99,6 +101,10 @@ public:
     void OnRotateGestureEnd();
 
     // The limit checks before designs are added; each refusal has shown its message.
+    // Inserts the designs of one file; a file that gives no design is added to unreadable with
+    // the reason, for ReportUnreadable to name in one message.
+    bool InsertDesignFile(const QString& path, QStringList& unreadable);
+    void ReportUnreadable(const QStringList& unreadable);
     bool CheckDesignKind(int designClass);
     bool CheckInsideArea(const RECT& r);
     bool CheckPatternCount(int count);

@@ -1,20 +1,37 @@
 // The dialogs of the window: "Editing Size" over its own checks, "Unit", and the help.
+#include "app/app_folders.h"
 #include "app/dialogs/range_edit_box.h"
 #include "app/dialogs/help_window.h"
 #include "app/dialogs/set_range_window.h"
 #include "app/dialogs/set_unit_dlg.h"
 #include "app/frame/main_frame.h"
 #include "document/set_range_dlg.h"
+#include "document/tessel_tool_doc.h"
 #include "tests/app/app_fixture.h"
 #include "tests/companions/qtest_cases.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QUrl>
 
 namespace tessel {
+
+// Takes the place of the desktop's "open": records what it is asked to show.
+class CUrlRecorder : public QObject {
+    Q_OBJECT
+
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+
+public:
+    QList<QUrl> opened;
+};
 
 class DialogsTest : public QObject {
     Q_OBJECT
@@ -107,6 +124,53 @@ private slots:
         QCOMPARE(shown.captionId, 10502);
         QCOMPARE(shown.icon, MessageIcon::kExclamation);
         QVERIFY(QString::fromStdString(shown.text).endsWith(QStringLiteral("DesignCatalog.pdf")));
+    }
+
+    // The desktop's "open" reports success even where nothing can show a PDF; the desktop is
+    // asked first, and without an application the user is told what is needed.
+    void CatalogueOpensOnlyWhereSomethingShowsIt_data() {
+        QTest::addColumn<QString>("defaultApplication");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("no PDF viewer") << QString() << false;
+        QTest::newRow("a PDF viewer") << QStringLiteral("viewer.desktop") << true;
+    }
+    void CatalogueOpensOnlyWhereSomethingShowsIt() {
+        QFETCH(QString, defaultApplication);
+        QFETCH(bool, opened);
+        // The desktop's answer to "which application shows a PDF", from a tool of its own name.
+        QTemporaryDir tools;
+        QFile tool(tools.filePath(QStringLiteral("xdg-mime")));
+        QVERIFY(tool.open(QIODevice::WriteOnly));
+        tool.write("#!/bin/sh\n[ \"$1 $2 $3\" = \"query default application/pdf\" ] || exit 1\n");
+        if (!defaultApplication.isEmpty()) tool.write("echo " + defaultApplication.toUtf8() + "\n");
+        tool.close();
+        tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", tools.path().toLocal8Bit() + ":" + path);
+        // What the desktop's "open" is handed.
+        CUrlRecorder desktop;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "Open");
+
+        test::CAppFixture fixture;
+        fixture.AddAllPlugins();
+        QVERIFY(fixture.Start());
+        const QString catalogue =
+            DesignCatalogPath(fixture.app->InstallFolder(), fixture.app->Doc().hoopIndex);
+        QVERIFY(QDir().mkpath(QFileInfo(catalogue).path()));
+        QFile pdf(catalogue);
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4\n");
+        pdf.close();
+        fixture.app->OnCommand(ID_DESIGN_COLLECTION);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        qputenv("PATH", path);
+
+        QCOMPARE(desktop.opened, opened ? QList<QUrl>{QUrl::fromLocalFile(catalogue)} : QList<QUrl>{});
+        QCOMPARE(fixture.ShownIds(), opened ? std::vector<int>{} : std::vector<int>{10522});
+        if (!opened) {
+            QCOMPARE(fixture.prompt.shown[0].captionId, 10502);
+            QCOMPARE(fixture.prompt.shown[0].icon, MessageIcon::kExclamation);
+        }
     }
 };
 

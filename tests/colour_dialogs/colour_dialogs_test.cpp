@@ -174,7 +174,10 @@ private slots:
         const auto redraw = [&redraws] { ++redraws; };
         QCOMPARE(RunColorChange(ctrl, Setup(), prompt, redraw, nullptr),
                  ColorChangeResult::kNoSelection);
-        QVERIFY(prompt.shown.empty());
+        QCOMPARE(prompt.shown.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(prompt.shown[0].text).contains(QStringLiteral("No design is selected")));
+        QCOMPARE(prompt.shown[0].captionId, 10501);
+        prompt.shown.clear();
 
         ctrl.elements[0]->selected = 1;
         ctrl.elements[1]->selected = 1;

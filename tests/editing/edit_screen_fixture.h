@@ -20,6 +20,7 @@
 #include <QPoint>
 #include <QString>
 #include <QTest>
+#include <QToolButton>
 
 namespace tessel::test {
 
@@ -61,6 +62,21 @@ struct EditScreen {
         QTest::keyClick(box, Qt::Key_Return);
     }
     QString BoxText(int id) { return ribbon.EditBox(id)->text(); }
+
+    // The user clicks the ribbon's button of a command, in the state the screen gives it.
+    void ClickButton(int id) {
+        ribbon.UpdateCommands([this](int command) {
+            return view->OnUpdateCommand(command).value_or(tagCommandState{});
+        });
+        ribbon.show();
+        for (QToolButton* button : ribbon.findChildren<QToolButton*>()) {
+            if (!ribbon.ActionsOf(id).contains(button->defaultAction())) continue;
+            QVERIFY(button->isEnabled());
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+        QFAIL("no button of the command");
+    }
 
     // Shows the screen on an editing area of the given reaches from the hoop centre.
     void Show(EditingArea area) {

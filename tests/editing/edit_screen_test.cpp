@@ -5,6 +5,7 @@
 #include "document/string_ids.h"
 #include "files/emb_file.h"
 
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
@@ -173,7 +174,57 @@ private slots:
         QCOMPARE(s.view->records.records.size(), std::size_t(2));
         QCOMPARE(s.view->records.records[1]->kind, 101);
         QVERIFY(s.doc->IsModified());
-        QVERIFY(s.prompt.shown.empty());
+        // The file that gave nothing is named, with why.
+        QCOMPARE(s.prompt.shown.size(), std::size_t(1));
+        QCOMPARE(s.prompt.shown[0].textId, 10515);
+        const QString text = QString::fromStdString(s.prompt.shown[0].text);
+        QVERIFY2(text.contains(QDir::toNativeSeparators(broken)), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("not a design file")));
+        QVERIFY(!text.contains(QStringLiteral("first.qst")));
+    }
+
+    // The button stays enabled for its menu; a click without a selected design says why nothing
+    // opens.
+    void colorsWithNothingSelectedSaysWhy() {
+        EditScreen s;
+        s.Add(MakeSquareAt(0, 0, 100));
+        s.Show({900, 900, 900, 900});
+        s.ClickButton(ID_EDIT_COLORS);
+        QCOMPARE(s.prompt.shown.size(), std::size_t(1));
+        QVERIFY(QString::fromStdString(s.prompt.shown[0].text).contains(QStringLiteral("No design is selected")));
+        QCOMPARE(s.view->records.records.size(), std::size_t(1));
+    }
+
+    void aDesignThatGivesNothingSaysWhy_data() {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("not a design") << QByteArray("not a design at all") << "not a design file";
+        QTest::newRow("empty") << QByteArray("") << "empty";
+        QTest::newRow("missing") << QByteArray() << "does not exist";
+    }
+    void aDesignThatGivesNothingSaysWhy() {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("chosen.qst"));
+        if (!contents.isNull()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+        }
+        EditScreen s;
+        s.Show({900, 900, 900, 900});
+        QVERIFY(!s.view->InsertChosenDesign(path.toStdString(), 0, 1));
+        QVERIFY(s.doc->patterns.empty());
+        QCOMPARE(s.view->records.records.size(), std::size_t(1));
+        QCOMPARE(s.prompt.shown.size(), std::size_t(1));
+        const tagMessage& shown = s.prompt.shown[0];
+        QCOMPARE(shown.textId, 10515);
+        QCOMPARE(shown.captionId, 10502);
+        const QString text = QString::fromStdString(shown.text);
+        QVERIFY2(text.startsWith(QStringLiteral("Failed to open the file.")), qPrintable(text));
+        QVERIFY(text.contains(QDir::toNativeSeparators(path)));
+        QVERIFY2(text.contains(reason), qPrintable(text));
     }
 
     // A design from another program's DST or EXP file, chosen in the browser or dropped, comes in
