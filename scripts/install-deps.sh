@@ -12,6 +12,7 @@ packages=(
     poppler-utils
     desktop-file-utils shared-mime-info
     hyperfine time
+    help2man dpkg-dev lintian appstream
 )
 
 missing=()
