@@ -17,7 +17,9 @@ QString ToolHelp() {
     for (const CCommand& command : Commands()) {
         text += QStringLiteral("  %1  %2\n").arg(command.name, -10).arg(command.description);
     }
-    text += QStringLiteral("\nRun 'tessel COMMAND --help' for the options of a command.\n");
+    text += QStringLiteral(
+        "\nRun 'tessel COMMAND --help' for the options of a command, 'tessel --version' for the "
+        "version.\n");
     return text;
 }
 
@@ -82,6 +84,10 @@ int RunTessel(int argc, char** argv) {
     if (name == QLatin1String("--help") || name == QLatin1String("-h") ||
         name == QLatin1String("help")) {
         QTextStream(stdout) << ToolHelp();
+        return kSuccess;
+    }
+    if (name == QLatin1String("--version")) {
+        QTextStream(stdout) << "tessel " << TESSEL_VERSION << "\n";
         return kSuccess;
     }
     if (!command) return UsageError(QStringLiteral("unknown command '%1'").arg(name));

@@ -1,14 +1,31 @@
-# The installed layout, staged under the build folder so every program runs from the build as it
-# would installed: <stage>/bin for programs, <stage>/DataFiles, the design collections beside it.
+# The installed layout, staged under the build folder so that every program runs from the build
+# as it would installed. The stage is a prefix: <stage>/bin holds only the commands users type
+# (links into the program's own tree), <stage>/lib/tesseltool is the program's own tree (its bin/
+# with the programs and plugins, DataFiles/, the design collections and the driver folders beside
+# it) and <stage>/share the desktop integration. Install copies the same tree to the prefix.
 set(TESSEL_STAGE_DIR ${CMAKE_BINARY_DIR}/stage)
-set(TESSEL_STAGE_BIN ${TESSEL_STAGE_DIR}/bin)
-file(MAKE_DIRECTORY ${TESSEL_STAGE_BIN})
+set(TESSEL_TREE lib/tesseltool)
+set(TESSEL_STAGE_TREE ${TESSEL_STAGE_DIR}/${TESSEL_TREE})
+set(TESSEL_STAGE_BIN ${TESSEL_STAGE_TREE}/bin)
+file(MAKE_DIRECTORY ${TESSEL_STAGE_BIN} ${TESSEL_STAGE_DIR}/bin)
 
-# A program of the product: built into <stage>/bin and installed into bin/.
+# A program of the product: built into the tree's bin/ and installed there.
 function(tessel_add_program target)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TESSEL_STAGE_BIN}
                                                LIBRARY_OUTPUT_DIRECTORY ${TESSEL_STAGE_BIN})
-    install(TARGETS ${target} RUNTIME DESTINATION bin LIBRARY DESTINATION bin)
+    install(TARGETS ${target} RUNTIME DESTINATION ${TESSEL_TREE}/bin
+                              LIBRARY DESTINATION ${TESSEL_TREE}/bin)
+endfunction()
+
+# A command users type: <prefix>/bin/<command>, a relative link to the program in the tree, so
+# that the program still finds its data from its own location.
+function(tessel_add_command target command)
+    set(link ${TESSEL_STAGE_DIR}/bin/${command})
+    add_custom_command(TARGET ${target} POST_BUILD
+                       COMMAND ${CMAKE_COMMAND} -E create_symlink
+                               ../${TESSEL_TREE}/bin/$<TARGET_FILE_NAME:${target}> ${link}
+                       VERBATIM)
+    install(FILES ${link} DESTINATION bin)
 endfunction()
 
 # A library the programs load from their own folder (a plugin): a loadable module named without
@@ -22,7 +39,8 @@ function(tessel_add_plugin target)
     tessel_add_program(${target})
 endfunction()
 
-# A folder of data files: copied to <stage>/<destination> at build time and installed there.
+# A folder of data files: copied to <stage>/<destination> at build time and installed there
+# (destination is relative to the prefix).
 function(tessel_stage_data name source_dir destination)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${source_dir}/*)
     set(outputs)

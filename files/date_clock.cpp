@@ -1,6 +1,8 @@
 #include "files/date_clock.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 namespace tessel {
 
@@ -12,6 +14,21 @@ bool CDateClock::LocalTime(std::tm* out) const {
 const CDateClock& CDateClock::System() {
     static const CDateClock clock;
     return clock;
+}
+
+std::optional<std::time_t> SourceDateEpoch() {
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    if (!epoch || *epoch < '0' || *epoch > '9') return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    const long long seconds = std::strtoll(epoch, &end, 10);
+    if (errno != 0 || *end != '\0') return std::nullopt;
+    return std::time_t(seconds);
+}
+
+bool CSourceDateClock::LocalTime(std::tm* out) const {
+    const std::optional<std::time_t> epoch = SourceDateEpoch();
+    return epoch ? gmtime_r(&*epoch, out) != nullptr : CDateClock::LocalTime(out);
 }
 
 std::string DateStamp(const CDateClock& clock) {

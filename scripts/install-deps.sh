@@ -13,6 +13,7 @@ packages=(
     desktop-file-utils shared-mime-info
     hyperfine time
     xdg-utils
+    help2man dpkg-dev lintian appstream
 )
 
 missing=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and stages the optimised build in build-release/, then starts TesselTool from its stage
-# with the given arguments.
+# (bin/tesseltool) with the given arguments.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/build.sh" release >&2
-exec "$root/build-release/stage/bin/TesselTool" "$@"
+exec "$root/build-release/stage/bin/tesseltool" "$@"

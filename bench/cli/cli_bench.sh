@@ -44,7 +44,7 @@ for _ in 1 2 3 4 5; do
 done
 awk -v kib="$peak" 'BEGIN { printf "Peak memory of tessel info: %.1f MiB (goal 12 MiB)\n", kib / 1024 }'
 
-if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && [ -x "$stage/bin/TesselTool" ]; then
+if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && [ -x "$stage/bin/tesseltool" ]; then
     Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
     xvfb=$!
     trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
@@ -57,7 +57,7 @@ if command -v Xvfb >/dev/null && command -v xdotool >/dev/null && [ -x "$stage/b
     times=()
     for _ in 1 2 3 4 5 6; do
         start=$(date +%s%N)
-        "$stage/bin/TesselTool" >"$work/window.log" 2>&1 &
+        "$stage/bin/tesseltool" >"$work/window.log" 2>&1 &
         program=$!
         until xdotool search --onlyvisible --class TesselTool >/dev/null 2>&1; do
             kill -0 "$program" 2>/dev/null || { echo "TesselTool ended without a window:" >&2; cat "$work/window.log" >&2; exit 1; }

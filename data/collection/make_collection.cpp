@@ -36,6 +36,8 @@ bool WriteDesign(const std::filesystem::path& path, int widthMm, int heightMm, i
     // Setting the type first keeps the hoop code: a change of type starts the file afresh.
     file.SetFileType(CEmbFile::kQst);
     file.hoopCode = hoop;
+    static const CSourceDateClock clock;
+    file.SetClock(&clock);
     if (BuildCollectionDesign(widthMm, heightMm, &design) &&
         file.WriteFile(path, &design, nullptr, nullptr, false))
         return true;

@@ -28,7 +28,7 @@ namespace tessel::test {
 
 // The plugins as the build staged them.
 inline QString StagedFile(const QString& name) {
-    return QDir(qEnvironmentVariable("TESSEL_STAGE_DIR")).filePath(QStringLiteral("bin/") + name);
+    return QDir(qEnvironmentVariable("TESSEL_STAGE_TREE")).filePath(QStringLiteral("bin/") + name);
 }
 
 // A screen that records what the application sent it, in the place of each screen after the

@@ -62,6 +62,7 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("draws");
         QTest::newRow("help") << QStringList{"--help"} << false;
+        QTest::newRow("version") << QStringList{"--version"} << false;
         QTest::newRow("info") << QStringList{"info", Path("square.qst"), "--json"} << false;
         QTest::newRow("grid") << QStringList{"grid", "--hoop", "31", "--length", "500"} << false;
         QTest::newRow("fit") << QStringList{"fit",  "--base",    "165", "--length",

@@ -1,10 +1,20 @@
-# Checks the staged desktop entries with the desktop tools, and that the file types, once
-# registered, name our four extensions and the two exchange formats.
+# Checks the staged desktop entries and the AppStream metainfo with the desktop tools, and that
+# the file types, once registered, name our four extensions and the two exchange formats.
 #   cmake -DSTAGE_DIR=<stage> -DWORK_DIR=<scratch>/mime -P desktop_data.cmake
 file(GLOB entries ${STAGE_DIR}/share/applications/*.desktop)
 execute_process(COMMAND desktop-file-validate ${entries} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "desktop-file-validate: ${result}")
+endif()
+
+file(GLOB metainfo ${STAGE_DIR}/share/metainfo/*.metainfo.xml)
+if(NOT metainfo)
+    message(FATAL_ERROR "no AppStream metainfo staged")
+endif()
+execute_process(COMMAND appstreamcli validate --no-net ${metainfo}
+                RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE report)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "appstreamcli validate: ${result}\n${report}")
 endif()
 
 file(REMOVE_RECURSE ${WORK_DIR})

@@ -1,5 +1,6 @@
 # Installs the build into a fresh prefix and expects there the same tree as the staged one, with
-# every part of the installed layout in both.
+# every part of the installed layout in both: the commands in bin/, the program's own tree in
+# lib/tesseltool/, the desktop integration in share/.
 #   cmake -DBUILD_DIR=<build> -DSTAGE_DIR=<stage> -DPREFIX=<empty folder> -P installed_layout.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} -DCMAKE_INSTALL_PREFIX=${PREFIX}
@@ -10,10 +11,14 @@ if(NOT result EQUAL 0)
 endif()
 
 set(required
-    "DataFiles/Corvel Polyester.tch"
-    "Design Collection/Tessel designs/165x135.qst"
-    "Design Collection(180x180)/Tessel designs/95x165.qst"
-    "Driver(K1)/DrvSetup" "Driver(K2)/DrvSetup" "Driver(K4)/DrvSetup"
+    bin/tesseltool bin/tessel bin/tesseltool-modelpicker bin/tesseltool-settingsreset
+    lib/tesseltool/bin/TesselTool lib/tesseltool/bin/TesselDrawing.so
+    lib/tesseltool/bin/TesselToolHelp/index.html
+    "lib/tesseltool/DataFiles/Corvel Polyester.tch" lib/tesseltool/DataFiles/DesignCatalog.pdf
+    "lib/tesseltool/Design Collection/Tessel designs/165x135.qst"
+    "lib/tesseltool/Design Collection(180x180)/Tessel designs/95x165.qst"
+    "lib/tesseltool/Driver(K1)/DrvSetup" "lib/tesseltool/Driver(K2)/DrvSetup"
+    "lib/tesseltool/Driver(K4)/DrvSetup"
     share/applications/tesseltool.desktop share/applications/tesseltool-modelpicker.desktop
     share/icons/hicolor/scalable/apps/tesseltool.svg
     share/icons/hicolor/scalable/apps/tesseltool-modelpicker.svg
@@ -24,6 +29,19 @@ foreach(tree ${STAGE_DIR} ${PREFIX})
             message(SEND_ERROR "missing: ${tree}/${path}")
         endif()
     endforeach()
+endforeach()
+
+# Nothing at the root of the prefix but the three folders of a packaged program.
+file(GLOB top RELATIVE ${PREFIX} ${PREFIX}/*)
+list(SORT top)
+if(NOT top STREQUAL "bin;lib;share")
+    message(SEND_ERROR "the prefix holds more than bin, lib and share: ${top}")
+endif()
+# The commands users type are links that run the programs in the tree.
+foreach(command tesseltool tessel tesseltool-modelpicker tesseltool-settingsreset)
+    if(NOT IS_SYMLINK ${PREFIX}/bin/${command} OR NOT EXISTS ${PREFIX}/bin/${command})
+        message(SEND_ERROR "bin/${command} is not a link to a program")
+    endif()
 endforeach()
 
 file(GLOB_RECURSE staged RELATIVE ${STAGE_DIR} ${STAGE_DIR}/*)

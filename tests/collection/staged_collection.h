@@ -10,7 +10,7 @@ namespace tessel::test {
 
 // The installation folder: the one that holds the program's folder.
 inline std::filesystem::path StageFolder() {
-    const char* stage = std::getenv("TESSEL_STAGE_DIR");
+    const char* stage = std::getenv("TESSEL_STAGE_TREE");
     return stage ? std::filesystem::path(stage) : std::filesystem::path();
 }
 

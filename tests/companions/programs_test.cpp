@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kProgramTimeoutMs = 30000;
 
+// A command users type, as staged.
 QString StagedProgram(const char* name) {
     return QDir(qEnvironmentVariable("TESSEL_STAGE_DIR"))
         .filePath(QStringLiteral("bin/") + QLatin1String(name));
@@ -52,7 +53,7 @@ private slots:
         QSignalSpy raised(&first, &CSingleInstance::raiseRequested);
 
         QProcess second;
-        QVERIFY(RunToEnd(second, "ModelPicker"));
+        QVERIFY(RunToEnd(second, "tesseltool-modelpicker"));
         QTRY_COMPARE(raised.count(), 1);
         // It ended before it looked at the settings.
         const auto store = OpenSettingsStore();
@@ -61,13 +62,13 @@ private slots:
 
     void KilledModelPickerLeavesTheNameFree() {
         QProcess picker;
-        picker.start(StagedProgram("ModelPicker"), {});
+        picker.start(StagedProgram("tesseltool-modelpicker"), {});
         QVERIFY(picker.waitForStarted(kProgramTimeoutMs));
         // Its first run stores the default model, with the lock already taken.
         QTRY_COMPARE_WITH_TIMEOUT(UserDword(*OpenSettingsStore(), kProductKey, kMachineTypeValue),
                                   std::optional<std::uint32_t>(5), kProgramTimeoutMs);
         QProcess second;
-        QVERIFY(RunToEnd(second, "ModelPicker"));
+        QVERIFY(RunToEnd(second, "tesseltool-modelpicker"));
         QCOMPARE(picker.state(), QProcess::Running);
 
         picker.kill();
@@ -77,7 +78,7 @@ private slots:
         // The socket left behind does not keep the new copy from hearing later starts.
         QSignalSpy raised(&next, &CSingleInstance::raiseRequested);
         QProcess later;
-        QVERIFY(RunToEnd(later, "ModelPicker"));
+        QVERIFY(RunToEnd(later, "tesseltool-modelpicker"));
         QTRY_COMPARE(raised.count(), 1);
     }
 
@@ -100,7 +101,7 @@ private slots:
         }
         for (int run = 1; run <= 2; ++run) {
             QProcess reset;
-            QVERIFY2(RunToEnd(reset, "SettingsReset"), qPrintable(QString::number(run)));
+            QVERIFY2(RunToEnd(reset, "tesseltool-settingsreset"), qPrintable(QString::number(run)));
             QCOMPARE(reset.readAllStandardOutput(), QByteArray());
             QCOMPARE(reset.readAllStandardError(), QByteArray());
         }

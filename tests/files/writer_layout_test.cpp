@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -182,6 +183,38 @@ TEST(DesignFileWriter, DateStampFallsBackWhenTheClockFails) {
     EXPECT_EQ(DateStamp(broken), "20101231235959");
     EXPECT_EQ(DateStamp(test::CFixedClock()), test::kFixedStamp);
     EXPECT_EQ(DateStamp(CDateClock::System()).size(), 14u);
+}
+
+TEST(DesignFileWriter, BuildToolsStampTheSourceDateEpochInUtc) {
+    struct CCase {
+        const char* epoch;  // nullptr: unset
+        const char* stamp;  // nullptr: the system clock's
+    };
+    constexpr std::array<CCase, 7> kCases = {{
+        {"86399", "19700101235959"},
+        {"1700000000", "20231114221320"},
+        {"0", "19700101000000"},
+        {nullptr, nullptr},
+        {"", nullptr},
+        {"12x", nullptr},
+        {"-5", nullptr},
+    }};
+    for (const CCase& c : kCases) {
+        SCOPED_TRACE(c.epoch ? c.epoch : "unset");
+        if (c.epoch) {
+            setenv("SOURCE_DATE_EPOCH", c.epoch, 1);
+        } else {
+            unsetenv("SOURCE_DATE_EPOCH");
+        }
+        EXPECT_EQ(SourceDateEpoch().has_value(), c.stamp != nullptr);
+        const std::string stamp = DateStamp(CSourceDateClock());
+        if (c.stamp) {
+            EXPECT_EQ(stamp, c.stamp);
+        } else {
+            EXPECT_EQ(stamp.substr(0, 4), DateStamp(CDateClock::System()).substr(0, 4));
+        }
+    }
+    unsetenv("SOURCE_DATE_EPOCH");
 }
 
 TEST(DesignFileWriter, RefusesADesignWithoutAnAnalysedStreamAndUnknownTypes) {

@@ -19,7 +19,8 @@ int PdfPages(const QString& path) {
     return -1;
 }
 
-QString Stage() { return qEnvironmentVariable("TESSEL_STAGE_DIR"); }
+// The program's own tree in the stage, with the built-in designs and the data files.
+QString Stage() { return qEnvironmentVariable("TESSEL_STAGE_TREE"); }
 
 class PrintCommandTest : public QObject {
     Q_OBJECT
