@@ -66,7 +66,7 @@ public:
         for (const QString& folder : {QStringLiteral("Design Collection"),
                                       QStringLiteral("Design Collection(180x180)"),
                                       QStringLiteral("DataFiles")})
-            QFile::link(QDir(qEnvironmentVariable("TESSEL_STAGE_DIR")).filePath(folder),
+            QFile::link(QDir(qEnvironmentVariable("TESSEL_STAGE_TREE")).filePath(folder),
                         QDir(install.path()).filePath(folder));
         files.setAutoRemove(true);
         WriteDesignFile(File(QStringLiteral("square.qst")));
