@@ -76,19 +76,13 @@ public:
         text.open(QIODevice::WriteOnly);
         text.write("These are my notes, not a layout.\n");
         // Windows of Qt's own (colour dialogs, the about box) are closed as they open; the write
-        // dialog writes where it proposes.
-        closer.setInterval(5);
+        // dialog writes where it proposes, over a design written there before.
+        closer.setInterval(0);
+        // The user acts once the timer's own call is over: a question the action opens runs a
+        // loop of its own, in which the timer must fire again.
         QObject::connect(&closer, &QTimer::timeout, [this] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            if (!dialogActions.empty()) {
-                const auto act = std::move(dialogActions.front());
-                dialogActions.pop_front();
-                act(dialog);
-            } else if (dialog->findChild<QPushButton*>(QStringLiteral("writeButton")))
-                ClickWrite(dialog);
-            else
-                dialog->reject();
+            if (dialog) QTimer::singleShot(0, dialog, [this, dialog] { Act(dialog); });
         });
         closer.start();
     }
@@ -116,6 +110,23 @@ public:
             QCoreApplication::sendPostedEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCoreApplication::processEvents();
+        }
+    }
+
+    // What the user does in a window of Qt's own that is still the one in front.
+    void Act(QDialog* dialog) {
+        if (QApplication::activeModalWidget() != dialog) return;
+        if (!dialogActions.empty()) {
+            const auto act = std::move(dialogActions.front());
+            dialogActions.pop_front();
+            act(dialog);
+        } else if (auto* box = qobject_cast<QMessageBox*>(dialog);
+                   box && box->button(QMessageBox::Yes)) {
+            box->button(QMessageBox::Yes)->click();
+        } else if (dialog->findChild<QPushButton*>(QStringLiteral("writeButton"))) {
+            ClickWrite(dialog);
+        } else {
+            dialog->reject();
         }
     }
 
