@@ -178,7 +178,7 @@ void CExpand::StitchRun(const tagPathElement& element) {
 
 void CExpand::StitchArcRun(const tagPathElement& element) {
     const tagPointD start = endPoint;
-    const tagArc arc = ArcThroughPoints(start, element.placed[0], element.placed[1]);
+    const tagArc arc = GlyphArc(start, element.placed[0], element.placed[1]);
     const long long steps = StepCount(arc.Length() / kRunningStep);
     const double stepAngle = arc.sweep / double(steps);
     const long long first = RunStartSkip(), last = steps - RunEndSkip(element);
@@ -190,6 +190,12 @@ void CExpand::StitchArcRun(const tagPathElement& element) {
         radius = Turn(radius, stepAngle);
     }
     endPoint = element.placed[1];
+}
+
+tagArc CExpand::GlyphArc(tagPointD start, tagPointD middle, tagPointD end) {
+    const tagArc arc = ArcThroughPoints(start, middle, end);
+    if (!(arc.Length() <= kLongestGlyphArc)) throw CGlyphTooLarge{};
+    return arc;
 }
 
 void CExpand::StitchSatin(const tagPathElement& element) {
@@ -220,7 +226,7 @@ void CExpand::StitchArcSatin(const tagPathElement& element) {
     std::array<tagArc, 2> arcs;
     std::array<tagPointD, 2> radius;
     for (std::size_t edge = 0; edge < 2; ++edge) {
-        arcs[edge] = ArcThroughPoints(from[edge], element.placed[middleAt + edge],
+        arcs[edge] = GlyphArc(from[edge], element.placed[middleAt + edge],
                                       element.placed[endAt + edge]);
         radius[edge] = {from[edge].x - arcs[edge].centre.x, from[edge].y - arcs[edge].centre.y};
     }

@@ -1,6 +1,7 @@
 // The stitch expansion: turns the glyph programs of a piece of lettering into a stitch stream.
 #pragma once
 
+#include "lettering/circle_arc.h"
 #include "lettering/expand_param.h"
 #include "lettering/glyph_reader.h"
 #include "lettering/lettering_layout.h"
@@ -45,6 +46,11 @@ private:
     // Twice the longest side of any hoop (0.1 mm). A glyph point farther than this from the
     // glyph's origin can never be sewn, and stitching towards it would only fill the output.
     static constexpr double kLargestGlyphOffset = 5600.0;
+    // The circumference of the circle that holds every point within that offset: no arc of a
+    // glyph that keeps to it is longer, but an arc through three nearly aligned points may go
+    // the long way round a circle of any size.
+    static constexpr double kLongestGlyphArc = 2 * kPi * 1.4142135623731 *
+                                               kLargestGlyphOffset;
     struct CGlyphTooLarge {};
 
     // How an element meets its neighbours: moves, colour changes and the end sew nothing.
@@ -88,6 +94,8 @@ private:
     // A glyph-local point scaled by the glyph's size; too far from the origin, the glyph is refused.
     tagPointD ScaledLocalPoint(int x, int y) const;
     tagPointD ReadLocalPoint();
+    // The arc from start through middle to end; too long, the glyph is refused.
+    static tagArc GlyphArc(tagPointD start, tagPointD middle, tagPointD end);
     tagPathElement SkipLeadBlock(std::uint16_t closing);
     void ReadNewReference();
     bool LeadInApplies() const;

@@ -5,7 +5,9 @@
 namespace tessel {
 
 bool CStitchOutput::Allocate() {
-    buffer.reset(new (std::nothrow) std::uint8_t[kCapacity]());
+    // Left unzeroed: nothing past the length is ever read, and zeroing would touch every page of
+    // the buffer for a stream that mostly needs one or two.
+    buffer.reset(new (std::nothrow) std::uint8_t[kCapacity]);
     length = 0;
     overflow = false;
     return buffer != nullptr;

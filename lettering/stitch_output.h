@@ -16,7 +16,7 @@ class CStitchOutput {
 public:
     static constexpr std::size_t kCapacity = 409600;
 
-    // A zeroed buffer of the full capacity; false when it cannot be had.
+    // A buffer of the full capacity, empty; false when it cannot be had.
     bool Allocate();
 
     // A pair that does not fit is dropped and remembered; writing goes on so that the caller

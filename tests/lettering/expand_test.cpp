@@ -243,6 +243,28 @@ TEST(Expand, GlyphReachingFartherThanTwiceAnyHoopIsRefusedBeforeItFillsTheOutput
         text.param.firstLine.sizes[0] = c.size;
         EXPECT_EQ(ExpandStatus(text.param), c.status);
     }
+
+    // Through three points in a line with the middle one beyond the end, an arc goes the long
+    // way round the circle of the largest radius: hundreds of metres of stitches.
+    const std::pair<const char*, std::pair<int, int>> arcs[] = {
+        {"half a circle of 100 mm", {1000, 1000}},
+        {"the long way round", {4000, 0}},
+    };
+    for (const auto& [name, middle] : arcs) {
+        SCOPED_TRACE(name);
+        for (const std::uint16_t command : {kGlyphArcRun, kGlyphArcSatin}) {
+            CGlyphBuilder builder;
+            builder.Cell(0, 0, 0, 10).Move(0, 0);
+            if (command == kGlyphArcSatin) {
+                builder.Command(command, {{0, 0}, {0, 10}, middle, {middle.first, middle.second + 10},
+                                          {2000, 0}, {2000, 10}});
+            } else {
+                builder.Command(command, {middle, {2000, 0}});
+            }
+            EXPECT_EQ(ExpandStatus(CTestText({builder.End().Build()})),
+                      middle.second == 0 ? CExpand::kGlyphTooLarge : CExpand::kSuccess);
+        }
+    }
 }
 
 TEST(Expand, GlyphsAreSeparatedByBoundariesAndTheStreamEnds) {
