@@ -1,7 +1,6 @@
 #include "screens/unlock_preview_dlg.h"
 
 #include "render/draw_ctrl.h"
-#include "render/tenth_mm_mapping.h"
 
 #include <algorithm>
 
@@ -14,6 +13,12 @@
 
 namespace tessel {
 namespace {
+
+constexpr int kMarginPixels = 8;
+// The design is fitted to the frame, so it is drawn at its own size and then scaled.
+constexpr int kFullSize = 100;
+// The current section stands out from the faded rest by its colour and a broader line.
+constexpr int kSectionPenWidth = 3;
 
 // The frame paints the picture of its dialog stretched over itself.
 class CPictureFrame : public QWidget {
@@ -84,33 +89,29 @@ void CUnlockPreviewDlg::ShowSection() {
 }
 
 QImage CUnlockPreviewDlg::SectionPicture(QSize frameSize) const {
-    // The area about the design's origin is widened to the frame's proportions, so that the
-    // stretch into the frame keeps the design's shape.
-    const POINT half = preview.PaintHalfSize();
-    double halfWidth = half.x;
-    double halfHeight = half.y;
-    const double frameRatio =
-        double(std::max(1, frameSize.width())) / std::max(1, frameSize.height());
-    if (halfWidth / halfHeight < frameRatio)
-        halfWidth = halfHeight * frameRatio;
-    else
-        halfHeight = halfWidth / frameRatio;
-
-    const CTenthMmMapping screen(*this);
-    const int scale = CUnlockPreview::kDisplayScale;
-    const QSize pixels = screen.ToDeviceSize(int(2 * halfWidth), int(2 * halfHeight));
-    QImage picture(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    picture.setDotsPerMeterX(screen.DotsPerMetreX());
-    picture.setDotsPerMeterY(screen.DotsPerMetreY());
+    const QSize size = frameSize.expandedTo(QSize(1, 1));
+    QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::white);
+    // The design fills the frame but for a margin, whatever its size, so that a section of a few
+    // stitches can still be made out.
+    const RECT e = preview.PaintExtents();
+    const double roomX = std::max(1, size.width() - 2 * kMarginPixels);
+    const double roomY = std::max(1, size.height() - 2 * kMarginPixels);
+    const double pixelsPerUnit =
+        std::min(roomX / (e.left + e.right), roomY / (e.top + e.bottom));
+    const double centreX = (e.right - e.left) / 2.0, centreY = (e.top - e.bottom) / 2.0;
 
     QPainter dc(&picture);
-    dc.setWorldTransform(
-        CTenthMmMapping(picture).Transform(QPointF(picture.width() / 2.0, picture.height() / 2.0)));
+    dc.setRenderHint(QPainter::Antialiasing);
+    dc.setWorldTransform(QTransform(pixelsPerUnit, 0, 0, -pixelsPerUnit,
+                                    size.width() / 2.0 - centreX * pixelsPerUnit,
+                                    size.height() / 2.0 + centreY * pixelsPerUnit));
     CDrawCtrl faded;
     faded.blendPercent = CUnlockPreview::kBackgroundFade;
-    faded.DrawData(preview.Design(), dc, scale);
-    CDrawCtrl().DrawLayer(preview.Design(), preview.Section(), dc, scale);
+    faded.DrawData(preview.Design(), dc, kFullSize);
+    CDrawCtrl current;
+    current.penWidth = kSectionPenWidth;
+    current.DrawLayer(preview.Design(), preview.Section(), dc, kFullSize);
     return picture;
 }
 

@@ -23,7 +23,8 @@ public:
 
     CUnlockPreviewDlg(CUnlockPreview& preview, QWidget* parent = nullptr);
 
-    // The picture frame shows this, stretched: the whole design faded, the current section on top.
+    // The picture frame shows this: the whole design faded and fitted to the frame, the current
+    // section in full colour on top.
     QImage SectionPicture(QSize frameSize) const;
 
     QPushButton* nextButton = nullptr;

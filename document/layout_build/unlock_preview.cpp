@@ -22,11 +22,11 @@ bool CUnlockPreview::Previous() {
     return true;
 }
 
-POINT CUnlockPreview::PaintHalfSize() const {
-    const RECT e = design.GetExtents(design.angle, design.mirrorH, design.mirrorV, design.scale);
-    const int halfWidth = std::max({int(e.left), int(e.right), kMinimumHalfSize});
-    const int halfHeight = std::max({int(e.top), int(e.bottom), kMinimumHalfSize, halfWidth});
-    return {halfWidth, halfHeight};
+RECT CUnlockPreview::PaintExtents() const {
+    RECT e = design.GetExtents(design.angle, design.mirrorH, design.mirrorV, design.scale);
+    if (e.left + e.right < 1) e.right = 1 - e.left;
+    if (e.top + e.bottom < 1) e.top = 1 - e.bottom;
+    return e;
 }
 
 }  // namespace tessel

@@ -11,12 +11,8 @@ namespace tessel {
 
 class CUnlockPreview {
 public:
-    // The whole design is drawn at this display scale, faded this far toward white; the current
-    // section unfaded on top.
-    static constexpr int kDisplayScale = 90;
-    static constexpr int kBackgroundFade = 90;
-    // Half of the smallest area drawn, 0.1 mm: the largest pattern of the bigger hoop.
-    static constexpr int kMinimumHalfSize = 2200;
+    // The whole design is drawn faded this far toward white; the current section unfaded on top.
+    static constexpr int kBackgroundFade = 65;
 
     explicit CUnlockPreview(const CEmbData& design) : design(design) {}
 
@@ -29,9 +25,9 @@ public:
     bool Next();
     bool Previous();
 
-    // Half the width and height of the area drawn, 0.1 mm: the design's, at least the minimum,
-    // and never less high than wide.
-    POINT PaintHalfSize() const;
+    // The area drawn, 0.1 mm: the design's reach from its origin to the left, up, right and
+    // down, at least one unit wide and high.
+    RECT PaintExtents() const;
 
 private:
     const CEmbData& design;

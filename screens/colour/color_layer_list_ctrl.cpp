@@ -6,7 +6,9 @@
 #include "model/design_tree/emb_data.h"
 #include "screens/colour/layer_thumbnail.h"
 
+#include <QHeaderView>
 #include <QPainter>
+#include <QStandardItemModel>
 
 namespace tessel {
 
@@ -54,9 +56,25 @@ tagLayerTexts LayerTexts(const CLayerInfo& layer) {
 
 }  // namespace
 
-CColorLayerListCtrl::CColorLayerListCtrl(QWidget* parent) : CEmbListCtrl(parent) {
+CColorLayerListCtrl::CColorLayerListCtrl(QWidget* parent)
+    : CEmbListCtrl(parent), header(new QHeaderView(Qt::Horizontal, this)) {
     setSelectionMode(SingleSelection);
     setFrameShadow(QFrame::Sunken);
+    auto* title = new QStandardItemModel(0, 1, header);
+    title->setHorizontalHeaderLabels({Utf8(LoadString(10158).value_or("")) + QStringLiteral("   ") +
+                                      Utf8(LoadString(10159).value_or(""))});
+    header->setModel(title);
+    header->setStretchLastSection(true);
+    header->setSectionsClickable(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setViewportMargins(0, header->sizeHint().height(), 0, 0);
+}
+
+void CColorLayerListCtrl::updateGeometries() {
+    CEmbListCtrl::updateGeometries();
+    const QRect inside = contentsRect();
+    header->setGeometry(inside.left(), inside.top(), viewport()->width(),
+                        header->sizeHint().height());
 }
 
 const CEmbData* CColorLayerListCtrl::Block(const ListRow& row) const {

@@ -4,6 +4,8 @@
 
 #include "screens/design_list/emb_list_ctrl.h"
 
+class QHeaderView;
+
 namespace tessel {
 
 class CEmbData;
@@ -27,8 +29,16 @@ public:
     int RowHeight() const override { return kThumbSide + 16; }
     void DrawRow(QPainter& dc, const QRect& r, const ListRow& row, bool selected) const override;
 
+    QHeaderView* Header() const { return header; }
+
+protected:
+    void updateGeometries() override;
+
 private:
     const CEmbData* Block(const ListRow& row) const;
+
+    // One section over the whole list: "Thumbnail", three blanks, "Information".
+    QHeaderView* header;
 };
 
 }  // namespace tessel

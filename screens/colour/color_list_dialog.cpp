@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 #include <QTreeView>
 
 namespace tessel {
@@ -23,6 +24,9 @@ CColorListDialog::CColorListDialog(QWidget* parent)
     threadList->setIconSize({kSwatchSize, kSwatchSize});
     threadList->header()->setSectionsClickable(true);
     threadList->header()->setSortIndicatorShown(true);
+    // The list is as wide as its columns, so nothing scrolls sideways.
+    threadList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    threadList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(threadList->header(), &QHeaderView::sectionClicked, this,
             &CColorListDialog::OnHeaderClicked);
 }
@@ -41,17 +45,26 @@ QIcon CColorListDialog::AddSwatch(COLORREF color) {
 
 void CColorListDialog::SetupChartColumns() {
     threads->SetChartColumns(true);
-    threadList->setColumnWidth(CThreadListModel::kHidden, 0);
-    threadList->setColumnWidth(CThreadListModel::kRowNumber, 30);
-    threadList->setColumnWidth(CThreadListModel::kName, 140);
-    threadList->setColumnWidth(CThreadListModel::kThreadNumber, 50);
+    SetColumnWidths({30, 140, 50});
 }
 
 void CColorListDialog::SetupCustomColumns() {
     threads->SetChartColumns(false);
-    threadList->setColumnWidth(CThreadListModel::kHidden, 0);
-    threadList->setColumnWidth(CThreadListModel::kRowNumber, 30);
-    threadList->setColumnWidth(CThreadListModel::kName, 190);
+    SetColumnWidths({30, 190});
+}
+
+void CColorListDialog::SetColumnWidths(std::initializer_list<int> widths) {
+    // Column 0 holds nothing to show; hidden, it takes no room and no sort arrow either.
+    threadList->setColumnHidden(CThreadListModel::kHidden, true);
+    int column = CThreadListModel::kRowNumber;
+    int total = 0;
+    for (const int width : widths) {
+        threadList->setColumnWidth(column++, width);
+        total += width;
+    }
+    const int frames = 2 * threadList->frameWidth();
+    threadList->setFixedWidth(total + frames +
+                              threadList->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 void CColorListDialog::FillFromCustomColors(const std::vector<tagColorData>& colors) {

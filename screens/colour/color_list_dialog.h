@@ -5,6 +5,7 @@
 #include "colour/color_data.h"
 
 #include <filesystem>
+#include <initializer_list>
 #include <vector>
 
 #include <QDialog>
@@ -45,6 +46,10 @@ protected:
     QTreeView* threadList;
     CThreadListModel* threads;
     bool ascending = false;
+
+private:
+    // The widths of the columns from the row number on; the list is fitted to them.
+    void SetColumnWidths(std::initializer_list<int> widths);
 };
 
 }  // namespace tessel

@@ -33,6 +33,18 @@ public:
     void done(int) override {}
 };
 
+// Qt's own custom colours are kept in Qt's settings, not in the custom colour file: the picker
+// shows only what Add and Modify write to the file.
+void HideQtCustomColors(QColorDialog& picker) {
+    for (QPushButton* button : picker.findChildren<QPushButton*>())
+        if (button->text() == QColorDialog::tr("&Add to Custom Colors")) button->hide();
+    for (QLabel* label : picker.findChildren<QLabel*>()) {
+        if (label->text() != QColorDialog::tr("&Custom colors")) continue;
+        if (label->buddy()) label->buddy()->hide();
+        label->hide();
+    }
+}
+
 bool AskBeforeDeleting(QWidget* parent) {
     return QMessageBox::question(parent, TableText(10504), TableText(10532),
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
@@ -69,6 +81,7 @@ CCustomColorDialog::CCustomColorDialog(std::filesystem::path file, QWidget* pare
     // The colour dialog's own picker stands in for the palette and luminance pickers.
     palette->setWindowFlags(Qt::Widget);
     palette->setOptions(QColorDialog::NoButtons | QColorDialog::DontUseNativeDialog);
+    HideQtCustomColors(*palette);
     grid->addWidget(palette, 2, 0, 1, 6);
     auto* changeButtons = new QHBoxLayout;
     changeButtons->addStretch();

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -288,6 +289,50 @@ private slots:
         dialog.ApplyThreadRow(0);
         QCOMPARE(group->Children()[0]->AsData()->layers[0].chartColorFlag, 0);
         dialog.reject();
+    }
+
+    // The thread lists show their columns whole: the empty column 0 takes no room and no sort
+    // arrow, and nothing scrolls sideways. The layer list has its header.
+    void theListsShowTheirColumnsWholeAndTheLayerListItsHeader() {
+        auto block = ThreeLayers();
+        CColorChangeDialog change(block.get(), Setup());
+        CCustomColorDialog custom(customFile);
+        for (QDialog* dialog : {static_cast<QDialog*>(&change), static_cast<QDialog*>(&custom)}) {
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QTreeView* list = dialog->findChild<QTreeView*>();
+            QVERIFY(list->header()->isSectionHidden(CThreadListModel::kHidden));
+            QCOMPARE(list->header()->sectionViewportPosition(CThreadListModel::kRowNumber), 0);
+            QVERIFY(!list->horizontalScrollBar()->isVisible());
+            QVERIFY2(list->header()->length() <= list->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 > %2").arg(list->header()->length()).arg(
+                         list->viewport()->width())));
+        }
+        auto* layers = change.findChild<CColorLayerListCtrl*>();
+        QHeaderView* header = layers->Header();
+        QVERIFY(header->isVisible());
+        QCOMPARE(header->model()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("Thumbnail   Information"));
+        const QRect above = header->geometry();
+        QVERIFY(above.bottom() < layers->viewport()->geometry().top());
+        QCOMPARE(above.width(), layers->viewport()->width());
+    }
+
+    // The colour picker in the dialog offers nothing that does not reach the custom colour file:
+    // Qt's own custom colours, kept elsewhere, are not shown.
+    void theCustomColorDialogShowsNoOtherCustomColours() {
+        CCustomColorDialog dialog(customFile);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QStringList shown;
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->isVisible()) shown << button->text();
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->isVisible()) shown << label->text();
+        QVERIFY(shown.contains(QStringLiteral("Add")));
+        QVERIFY2(!shown.join(u'|').contains(QStringLiteral("ustom colors"), Qt::CaseInsensitive),
+                 qPrintable(shown.join(u'|')));
+        QVERIFY(!shown.contains(QColorDialog::tr("&Add to Custom Colors")));
     }
 
     void componentEditsKeepToWholeNumbersUpTo255() {

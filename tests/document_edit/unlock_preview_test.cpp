@@ -28,12 +28,15 @@ TEST(UnlockPreview, StepsThroughTheSectionsAndStopsAtBothEnds) {
     EXPECT_FALSE(none.Next());
 }
 
-TEST(UnlockPreview, PaintsAtLeastTheLargestPatternAndNeverWiderThanHigh) {
-    EXPECT_EQ(CUnlockPreview(*MakeRect(-100, -100, 100, 100)).PaintHalfSize(), (POINT{2200, 2200}));
-    EXPECT_EQ(CUnlockPreview(*MakeRect(-3000, -100, 2500, 100)).PaintHalfSize(),
-              (POINT{3000, 3000}));
-    EXPECT_EQ(CUnlockPreview(*MakeRect(-100, -2600, 100, 2400)).PaintHalfSize(),
-              (POINT{2200, 2600}));
+TEST(UnlockPreview, PaintsTheDesignsReachFromItsOrigin) {
+    EXPECT_EQ(CUnlockPreview(*MakeRect(-100, -100, 100, 100)).PaintExtents(),
+              (RECT{100, 100, 100, 100}));
+    EXPECT_EQ(CUnlockPreview(*MakeRect(-3000, -100, 2500, 200)).PaintExtents(),
+              (RECT{3000, 200, 2500, 100}));
+    CEmbData empty;
+    const RECT none = CUnlockPreview(empty).PaintExtents();
+    EXPECT_EQ(none.left + none.right, 1);
+    EXPECT_EQ(none.top + none.bottom, 1);
 }
 
 }  // namespace

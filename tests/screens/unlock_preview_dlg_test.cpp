@@ -81,6 +81,25 @@ private slots:
         }
     }
 
+    // However small the design, it fills the frame but for a margin, and the current section is
+    // drawn broader than one line of pixels, so that it reads at a glance.
+    void TheDesignFillsTheFrameAndTheCurrentSectionStandsOut() {
+        const auto design = ThreeSections();
+        CUnlockPreview preview(*design);
+        CUnlockPreviewDlg dialog(preview);
+        const QImage picture = dialog.SectionPicture(QSize(300, 300));
+        QCOMPARE(picture.size(), QSize(300, 300));
+        QRect drawn;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (PixelAt(picture, x, y) != qRgb(255, 255, 255)) drawn |= QRect(x, y, 1, 1);
+        QVERIFY2(drawn.width() >= 270, qPrintable(QString::number(drawn.width())));
+        QVERIFY(qAbs(drawn.center().x() - 150) <= 2);
+        // Each section runs a third of the width; the current one in full colour at least twice
+        // over along its length.
+        QVERIFY(CountColour(picture, FullColour(*design, 0)) >= 2 * drawn.width() / 3);
+    }
+
     void ADesignWithoutSectionsHasNoPageText() {
         CEmbData empty;
         CUnlockPreview preview(empty);
