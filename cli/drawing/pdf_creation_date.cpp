@@ -19,7 +19,8 @@ bool SetPdfCreationDate(const QString& path, std::time_t time) {
     std::tm utc{};
     if (!gmtime_r(&time, &utc)) return false;
     char date[32];
-    if (std::strftime(date, sizeof date, "%Y%m%d%H%M%S", &utc) != std::size_t(kDigits)) return false;
+    if (std::strftime(date, sizeof date, "%Y%m%d%H%M%S", &utc) != std::size_t(kDigits))
+        return false;
     bytes.replace(at + kKey.size(), kDigits, QByteArray(date, kDigits));
     QSaveFile out(path);
     return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();

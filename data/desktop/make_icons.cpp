@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
         renderer.render(&painter);
         painter.end();
         if (!icons.mkpath(folder) || !image.save(icons.filePath(folder + '/' + name), "PNG")) {
-            QTextStream(stderr) << "make_icons: " << icons.filePath(folder) << " cannot be written\n";
+            QTextStream(stderr) << "make_icons: " << icons.filePath(folder)
+                                << " cannot be written\n";
             return 1;
         }
     }
