@@ -13,8 +13,7 @@ namespace tessel {
 namespace {
 
 constexpr char kExportFilter[] =
-    "DST File - stitches only, no thread colours (*.dst)|*.dst|"
-    "EXP File - stitches only, no thread colours (*.exp)|*.exp||";
+    "DST - no thread colours (*.dst)|*.dst|EXP - no thread colours (*.exp)|*.exp||";
 
 }  // namespace
 

@@ -60,6 +60,11 @@ bool CTesselToolRDoc::SaveLayoutFile(const std::string& path) {
     StoreMultipleDesignInfo();
     const std::int32_t type = CEmbFile::GetFileType(path);
     if (type == CEmbFile::kNoType) return false;
+    // DST and EXP cannot hold the patterns or the layout: saving there would lose them.
+    if (CEmbFile::IsExchangeType(type)) {
+        prompt.ShowMessage(MessageFromTable(kIdsSaveFailed, 0, MessageIcon::kNone));
+        return false;
+    }
     CEmbTesselFile writer;
     // Setting the type starts the file object afresh, so the hoop comes after it.
     writer.SetFileType(type);

@@ -255,6 +255,11 @@ TEST_F(LayoutFile, AFailedWriteSaysSoAndKeepsTheDocumentModified) {
     prompt.shown.clear();
     EXPECT_FALSE(doc.SaveLayoutFile((folder.path() / "q.txt").string()));
     EXPECT_TRUE(prompt.shown.empty()) << "not a design file: no message";
+    // A stitch file of other programs would keep neither the patterns nor the layout.
+    EXPECT_FALSE(doc.SaveLayoutFile((folder.path() / "q.dst").string()));
+    EXPECT_EQ(LastMessage(), "Failed to save the file.");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "q.dst"));
+    EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(LayoutFile, SaveChangesNamesTheFileTitle) {
