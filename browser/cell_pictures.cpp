@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QMutex>
 #include <QPainter>
 #include <QStyle>
 
@@ -92,7 +93,10 @@ constexpr tagBadge kBadges[] = {
 }  // namespace
 
 QImage StripCellPicture(int index, int cellWidth) {
+    // Cells are made on the thumbnail threads too.
+    static QMutex guard;
     static QHash<qint64, QImage> made;
+    const QMutexLocker lock(&guard);
     const qint64 key = qint64(index) << 32 | cellWidth;
     auto found = made.constFind(key);
     if (found != made.cend()) return *found;

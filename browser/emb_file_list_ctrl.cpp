@@ -4,27 +4,15 @@
 #include "browser/folder_dialog.h"
 #include "browser/folder_paths.h"
 #include "document/string_table.h"
-#include "files/stitch_header.h"
+#include "files/emb_file.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QtEndian>
 
 namespace tessel {
 namespace {
 
 constexpr int kDesignFolderTitleId = 10524;
-
-// The hoop code recorded in a design file's header; unknown when the header is short or the
-// format keeps none.
-std::int32_t ReadHoopCode(QFile& file, int type) {
-    if (CEmbFile::IsExchangeType(type)) return CEmbFile::kNoHoop;
-    const tagHeaderLayout& layout =
-        type == CEmbFile::kQsi || type == CEmbFile::kTly ? kQsiHeader : kQstHeader;
-    const QByteArray header = file.read(layout.headerSize);
-    if (header.size() < layout.headerSize) return CEmbFile::kNoHoop;
-    return qFromLittleEndian<std::int32_t>(header.constData() + layout.hoopAt);
-}
 
 }  // namespace
 
@@ -49,12 +37,12 @@ bool CEmbFileListCtrl::ChooseDesignFolder() {
 bool CEmbFileListCtrl::AddFileItem(const QString& path) {
     const int type = CEmbFile::GetFileType(path.toStdString());
     if (type == CEmbFile::kNoType) return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QFileInfo info(file);
+    // Only the name and the directory entry are read here, so that a large folder is listed at
+    // once; the file itself is opened when its thumbnail is made.
+    const QFileInfo info(path);
+    if (!info.isReadable()) return false;
     auto item = std::make_unique<CFileItem>();
     item->kind = kKindDesignFile;
-    item->hoopCode = ReadHoopCode(file, type);
     item->imageIndex = kCellEmptyFrame;
     item->name = info.fileName();
     item->fileSize = info.size();
@@ -64,7 +52,7 @@ bool CEmbFileListCtrl::AddFileItem(const QString& path) {
 }
 
 tagThumbnailRequest CEmbFileListCtrl::RequestOf(const CFileItem& item) const {
-    return {JoinFolderPath(currentPath, item.name), item.hoopCode, item.fileSize, item.modified};
+    return {JoinFolderPath(currentPath, item.name), item.fileSize, item.modified};
 }
 
 int CEmbFileListCtrl::LoadThumbnails() {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "browser/source_kind.h"
-#include "files/emb_file.h"
 
 #include <cstdint>
 
@@ -16,7 +15,6 @@ public:
     virtual ~CFileItem() = default;
 
     std::int32_t kind = kKindFolder;
-    std::int32_t hoopCode = CEmbFile::kNoHoop;
     // The fixed cell of the strip for folders; the empty frame for a design file, whose
     // thumbnail is made when its cell comes into view.
     std::int32_t imageIndex = 0;

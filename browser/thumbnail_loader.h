@@ -1,6 +1,6 @@
-// Makes the cells of design files a few at a time between events, those in view first, and
-// keeps them by path, size, modification time and cell options, so that a large folder shows
-// its first screen at once and the window never waits for the rest.
+// Makes the cells of design files on worker threads, those in view first, and keeps them by
+// path, size, modification time and cell options, so that a large folder shows its first screen
+// at once and the window never waits for the rest.
 #pragma once
 
 #include "render/draw_ctrl.h"
@@ -13,22 +13,26 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
-#include <QTimer>
+#include <QThreadPool>
 
 namespace tessel {
 
 struct tagThumbnailRequest {
     QString path;
-    int hoopCode = 0;
     qint64 fileSize = 0;
     QDateTime modified;
 };
 
+// Reading a design and drawing its cell happen on the loader's own threads; the cache, the
+// queues and the signal stay on the thread the loader lives in, which the finished cells are
+// handed to.
 class CThumbnailLoader : public QObject {
     Q_OBJECT
 
 public:
     explicit CThumbnailLoader(QObject* parent = nullptr);
+    // Waits for the cells being made; those not begun are dropped.
+    ~CThumbnailLoader() override;
 
     // Options of every cell made from now on; cells made with other options stay cached.
     void SetOptions(bool largeImages, bool showInformation);
@@ -39,10 +43,7 @@ public:
     // The cells of a newly listed folder, made in order once those in view are done. Work for
     // the folder listed before is dropped.
     void QueueFolder(std::vector<tagThumbnailRequest> requests);
-    bool IsIdle() const { return visible.empty() && waiting.empty(); }
-
-    // The longest stretch one turn may spend making cells before it lets events through.
-    static constexpr int kTurnBudgetMs = 8;
+    bool IsIdle() const { return visible.empty() && waiting.empty() && inFlight.isEmpty(); }
 
 signals:
     // Cells were made; their rows may repaint.
@@ -50,9 +51,10 @@ signals:
 
 private:
     QString KeyOf(const tagThumbnailRequest& request) const;
-    void Schedule();
-    void MakeSome();
-    void Make(const tagThumbnailRequest& request);
+    // Hands queued requests to the threads while fewer than a few per thread are under way, so
+    // that a cell coming into view waits behind few others.
+    void Dispatch();
+    void Take(const QString& key, QImage cell);
 
     CDrawCtrl drawCtrl;
     bool largeImages = false;
@@ -60,8 +62,8 @@ private:
     QCache<QString, QImage> cells;
     std::deque<tagThumbnailRequest> visible;
     std::deque<tagThumbnailRequest> waiting;
-    QSet<QString> requested;
-    QTimer turn;
+    QSet<QString> inFlight;
+    QThreadPool workers;
 };
 
 }  // namespace tessel
