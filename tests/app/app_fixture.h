@@ -96,10 +96,12 @@ public:
         store.WriteDword(SettingsHive::kCurrentUser, kProductKey, kMachineTypeValue, machineType);
     }
 
-    // Starts a new application; the result of its start.
-    bool Start(const QStringList& arguments = {}) {
+    // Starts a new application, over the fixture's own settings unless given others; the
+    // result of its start.
+    bool Start(const QStringList& arguments = {}, CSettingsStore* settings = nullptr) {
         app.reset();
-        app = std::make_unique<CTesselToolRApp>(store, prompt, programFolder);
+        app = std::make_unique<CTesselToolRApp>(settings ? *settings : store, prompt,
+                                                programFolder);
         return app->InitInstance(arguments, screenFactory);
     }
 

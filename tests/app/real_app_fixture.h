@@ -94,8 +94,8 @@ public:
     }
 
     // Starts with the window at a size the screens lay out well in.
-    bool Start(const QStringList& arguments = {}) {
-        const bool started = CAppFixture::Start(arguments);
+    bool Start(const QStringList& arguments = {}, CSettingsStore* settings = nullptr) {
+        const bool started = CAppFixture::Start(arguments, settings);
         app->Frame().resize(1400, 900);
         Settle();
         return started;

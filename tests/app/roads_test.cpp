@@ -5,7 +5,9 @@
 // pane is up with the editing screen only.
 #include "app/ribbon/tessel_ribbon_bar.h"
 #include "document/machine_link/machine_link.h"
+#include "document/settings.h"
 #include "document/string_ids.h"
+#include "platform/ini_settings_store.h"
 #include "screens/colour/color_change_dialog.h"
 #include "screens/design_list/design_list_ctrl.h"
 #include "tests/app/real_app_fixture.h"
@@ -14,6 +16,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QProcess>
 #include <QTest>
 
 #include <functional>
@@ -261,6 +264,36 @@ private slots:
         f.NextAnswer(PromptAnswer::kCancel);
         QVERIFY(!f.Frame().close());
         QCOMPARE(f.prompt.asked.back().text, std::string("Save changes to quilt.tly"));
+    }
+
+    // The user's settings are stored as the program stores them; SettingsReset between two starts
+    // makes the second a first start, on which every road works again.
+    void SettingsResetBetweenStarts() {
+        CRealAppFixture& f = *fixture;
+        const auto settings = OpenSettingsStore();
+        QVERIFY(f.Start({}, settings.get()));
+        f.prompt.unitChoice = 0;
+        f.Command(ID_SET_UNIT);
+        Take(Entry(0, 1500, 1200));
+        QVERIFY(f.Frame().close());
+        QCOMPARE(ReadUnitMode(*OpenSettingsStore()), 0);
+
+        QProcess reset;
+        reset.start(QDir(qEnvironmentVariable("TESSEL_STAGE_DIR"))
+                        .filePath(QStringLiteral("bin/tesseltool-settingsreset")),
+                    {});
+        QVERIFY(reset.waitForFinished(30000));
+        QCOMPARE(reset.exitCode(), 0);
+
+        const auto again = OpenSettingsStore();
+        QVERIFY(f.Start({}, again.get()));
+        QCOMPARE(f.Doc().unitMode, 1);
+        QCOMPARE(f.Doc().machineType, int(kDefaultMachineType));
+        for (const Step& step : kToSingle) Take(step);
+        Take(Write());
+        Take(Cmd(ID_FILE_NEW));
+        CheckScreensAgreeWithTheDocument();
+        QCOMPARE(f.Shown(), int(kStartPageScreen));
     }
 
     void RoadEndsWhereItShould() {
