@@ -1,6 +1,7 @@
 #include "app/ribbon/ribbon_commands.h"
 
 #include "app/command_ids.h"
+#include "app/ribbon/ribbon_icons.h"
 
 #include <array>
 
@@ -67,7 +68,7 @@ constexpr std::array kElements{
                      "Office 2007 (&Silver Style)"},
     tagRibbonElement{P::kTabRow, {}, K::kMenuItem, ID_VIEW_APPLOOK_WINDOWS_7, "Win&dows 7"},
     tagRibbonElement{
-        P::kTabRow, {}, K::kButton, ID_HELP, "Help", "A", S::SP_TitleBarContextHelpButton},
+        P::kTabRow, {}, K::kButton, ID_HELP, "Help", "A", kHelpIcon},
     // Home.
     tagRibbonElement{P::kPanel, "Step", K::kButton, ID_STEP_PREV, "Previous", "P", S::SP_ArrowBack},
     tagRibbonElement{P::kPanel, "Step", K::kButton, ID_STEP_NEXT, "Next", "N", S::SP_ArrowForward},
@@ -95,7 +96,7 @@ constexpr std::array kElements{
                      -360, 720, 0},
     tagRibbonElement{P::kPanel, "Edit", K::kSeparator},
     tagRibbonElement{P::kPanel, "Edit", K::kButton, ID_EDIT_COLORS, "Colors", "CO",
-                     S::SP_DriveDVDIcon},
+                     kThreadColorsIcon},
     tagRibbonElement{P::kPanel, "Edit", K::kMenuItem, ID_EDIT_COLORS, "Colors...", "CO"},
     tagRibbonElement{P::kPanel, "Edit", K::kMenuItem, ID_DATA_COLOR_CUSTOM, "Edit Custom Color...",
                      "CU"},

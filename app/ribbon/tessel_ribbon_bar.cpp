@@ -2,6 +2,7 @@
 
 #include "app/ribbon/ribbon_commands.h"
 #include "app/ribbon/ribbon_edit_box.h"
+#include "app/ribbon/ribbon_icons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -107,7 +108,7 @@ CTesselRibbonBar::CTesselRibbonBar(QWidget* parent) : QWidget(parent) {
 
 QAction* CTesselRibbonBar::MakeAction(const tagRibbonElement& element) {
     auto* action = new QAction(ToQString(element.text), this);
-    if (element.icon != QStyle::SP_CustomBase) action->setIcon(style()->standardIcon(element.icon));
+    if (element.icon != QStyle::SP_CustomBase) action->setIcon(RibbonIcon(*style(), element.icon));
     action->setToolTip(TipOf(element));
     action->setCheckable(element.kind == RibbonKind::kCheck);
     const int id = element.id;
