@@ -16,7 +16,8 @@ int PlacementScale(const CEmbData& block);
 class CStitchPlacement {
 public:
     // Starts at the element's rounded position; acrossPercent and downPercent scale x and y of the
-    // stream before it is mirrored and turned. A long stream gets the transform's table.
+    // stream before it is mirrored and turned. A long stream that is turned or scaled gets the
+    // transform's table.
     CStitchPlacement(const CEmbData& element, int acrossPercent, int downPercent);
 
     // Moves by a displacement of the element's own stream and returns the rounded landing point.
@@ -27,6 +28,7 @@ public:
     }
     // MoveBy for a plain stitch record.
     POINT MoveByRecord(tagStatchData r) {
+        if (wholeUnit) return Shift(signX * r.dx, signY * r.dy);
         if (!table) return MoveBy(r.dx, r.dy);
         double tx, ty;
         transform.ApplyRecord(r, &tx, &ty);
@@ -42,6 +44,10 @@ public:
 
 private:
     CStitchTransform transform;
+    // The transform gives every displacement back exactly, up to the mirrors' signs.
+    bool wholeUnit;
+    int signX;
+    int signY;
     bool table;
     double x;
     double y;

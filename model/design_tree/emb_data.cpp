@@ -58,21 +58,9 @@ void ForEachLanding(const std::vector<tagStatchData>& records, Stitch stitch, Mo
     }
 }
 
-// Without a turn or a scale the points are whole units and need no rounding.
-RECT WholeUnitExtents(const std::vector<tagStatchData>& records, int signX, int signY) {
-    int x = 0, y = 0;
-    int minX = 0, maxX = 0, minY = 0, maxY = 0;
-    auto moveBy = [&](int dx, int dy) {
-        x += signX * dx;
-        y += signY * dy;
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
-    };
-    ForEachLanding(records, [&](tagStatchData r) { moveBy(r.dx, r.dy); }, moveBy);
-    return {-minX, maxY, maxX, -minY};
-}
+// Without a turn or a scale the points are whole units and need no rounding; a mirror only
+// swaps the sides of the box.
+RECT WholeUnitExtents(const std::vector<tagStatchData>& records, int signX, int signY);
 
 RECT TurnedExtents(const std::vector<tagStatchData>& records, CStitchTransform& transform) {
     const bool table = records.size() >= CStitchTransform::kTableRecords;
@@ -203,35 +191,70 @@ bool CEmbData::AllocRecords(int n) {
     return true;
 }
 
-std::int32_t CEmbData::CheckStream() {
-    if (layers.empty() || records.empty()) return kNoArrays;
+namespace {
+
+// The box of the landing points in whole units, unmirrored.
+struct tagWholeUnitBox {
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+
+    void Take(int x, int y) {
+        if (x < minX) minX = x;
+        if (x > maxX) maxX = x;
+        if (y < minY) minY = y;
+        if (y > maxY) maxY = y;
+    }
+    RECT Extents(int signX, int signY) const {
+        int left = -minX, right = maxX, up = maxY, down = -minY;
+        if (signX < 0) std::swap(left, right);
+        if (signY < 0) std::swap(up, down);
+        return {left, up, right, down};
+    }
+};
+
+// Checks the stream and indexes its layers. With a box, the same pass measures the landing
+// points as ForEachLanding reads them: the running sums are the same, and a point reached inside
+// a move counts only where the move lands (at its stitch, or where a colour change or the end
+// cuts it short).
+template <bool kMeasure>
+std::int32_t CheckStream(const std::vector<tagStatchData>& records,
+                         std::vector<CLayerInfo>& layers, tagWholeUnitBox* box) {
+    if (layers.empty() || records.empty()) return CEmbData::kNoArrays;
     const int layerCount = int(layers.size());
     layers[0].startRecord = 0;
     layers[0].startX = layers[0].startY = 0;
     int x = 0, y = 0;
     int section = 1;
+    bool inMove = false;
     const std::size_t n = records.size();
+    const tagStatchData* const r = records.data();
     // The displacement that must follow a colour change or a jump.
     auto takeMove = [&](std::size_t at) {
-        if (at >= n) throw kMissingEnd;
-        if (IsCommand(records[at])) throw kCommandAfterMove;
-        x += records[at].dx;
-        y += records[at].dy;
+        if (at >= n) throw CEmbData::kMissingEnd;
+        if (IsCommand(r[at])) throw CEmbData::kCommandAfterMove;
+        x += r[at].dx;
+        y += r[at].dy;
+        inMove = true;
     };
     try {
         for (std::size_t i = 0; i < n; ++i) {
-            const tagStatchData r = records[i];
-            if (!IsCommand(r)) {
-                x += r.dx;
-                y += r.dy;
-                continue;
+            if (!IsCommand(r[i])) {
+                for (; i < n && !IsCommand(r[i]); ++i) {
+                    x += r[i].dx;
+                    y += r[i].dy;
+                    if constexpr (kMeasure) box->Take(x, y);
+                }
+                inMove = false;
+                if (i == n) break;
             }
-            switch (CommandCode(r)) {
+            switch (CommandCode(r[i])) {
                 case kColorChange:
-                    if (section >= layerCount) throw kLayerCountMismatch;
-                    layers[section].startRecord = std::int32_t(i);
-                    layers[section].startX = x;
-                    layers[section].startY = y;
+                    if constexpr (kMeasure) {
+                        if (inMove) box->Take(x, y);
+                    }
+                    if (section >= layerCount) throw CEmbData::kLayerCountMismatch;
+                    layers[std::size_t(section)].startRecord = std::int32_t(i);
+                    layers[std::size_t(section)].startX = x;
+                    layers[std::size_t(section)].startY = y;
                     ++section;
                     takeMove(++i);
                     break;
@@ -240,21 +263,49 @@ std::int32_t CEmbData::CheckStream() {
                     takeMove(++i);
                     break;
                 case kEnd:
-                    if (section != layerCount) throw kLayerCountMismatch;
-                    if (i + 1 != n) throw kEndNotLast;
-                    return IsJump(records[0]) ? kStartsWithJump : kStartsWithStitch;
+                    if constexpr (kMeasure) {
+                        if (inMove) box->Take(x, y);
+                    }
+                    if (section != layerCount) throw CEmbData::kLayerCountMismatch;
+                    if (i + 1 != n) throw CEmbData::kEndNotLast;
+                    return IsJump(r[0]) ? CEmbData::kStartsWithJump : CEmbData::kStartsWithStitch;
                 default:
                     break;
             }
         }
-    } catch (status_code code) {
+    } catch (CEmbData::status_code code) {
         return code;
     }
-    return kMissingEnd;
+    return CEmbData::kMissingEnd;
 }
 
+RECT WholeUnitExtents(const std::vector<tagStatchData>& records, int signX, int signY) {
+    int x = 0, y = 0;
+    tagWholeUnitBox box;
+    auto moveBy = [&](int dx, int dy) {
+        x += dx;
+        y += dy;
+        box.Take(x, y);
+    };
+    ForEachLanding(records, [&](tagStatchData r) { moveBy(r.dx, r.dy); }, moveBy);
+    return box.Extents(signX, signY);
+}
+
+}  // namespace
+
 bool CEmbData::Analyze() {
-    status = CheckStream();
+    // Most blocks are neither turned nor scaled: their extents come from the checking pass.
+    const int percent = IsCompData() ? 100 : scale;
+    const CStitchTransform transform((mirrorV ? -1.0 : 1.0) * percent,
+                                     (mirrorH ? -1.0 : 1.0) * percent, angle);
+    if (transform.IsWholeUnit()) {
+        tagWholeUnitBox box;
+        status = CheckStream<true>(records, layers, &box);
+        extents = IsAnalyzed() ? box.Extents(transform.SignX(), transform.SignY()) : RECT{};
+        boundsDirty = 0;
+        return IsAnalyzed();
+    }
+    status = CheckStream<false>(records, layers, nullptr);
     boundsDirty = 1;
     UpdateBounds();
     return IsAnalyzed();

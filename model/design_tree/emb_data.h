@@ -71,9 +71,6 @@ public:
     std::vector<tagStatchData> records;
     std::int32_t status = 0;
     std::int32_t designClass = 0;
-
-private:
-    std::int32_t CheckStream();
 };
 
 }  // namespace tessel
