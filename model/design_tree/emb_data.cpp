@@ -19,9 +19,10 @@ public:
         sinTheta = std::sin(theta);
     }
 
+    // In doubles: a move summed over a long jump sequence, times the scale, can leave int.
     void Apply(int dx, int dy, double* x, double* y) const {
-        const double vx = double(dx * signX * scale) / 100;
-        const double vy = double(dy * signY * scale) / 100;
+        const double vx = double(dx) * signX * scale / 100;
+        const double vy = double(dy) * signY * scale / 100;
         *x = cosTheta * vx - sinTheta * vy;
         *y = sinTheta * vx + cosTheta * vy;
     }
