@@ -7,6 +7,7 @@
 #include "model/convert/emb_unlock_convert.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tessel::cli {
 namespace {
@@ -66,8 +67,11 @@ int RunResize(const QCommandLineParser& parser) {
     const std::optional<int> across = IntOption(parser, kAcross);
     const std::optional<int> down = IntOption(parser, kDown);
     if (!across || !down) return kUsageError;
-    if (*across < 1 || *down < 1) {
-        return Fail(QStringLiteral("--across and --down must be positive percents"));
+    for (const auto& [name, percent] : {std::pair{kAcross, *across}, std::pair{kDown, *down}}) {
+        if (!CheckRange(name, percent, kSmallestStretchPercent, kLargestStretchPercent,
+                        QStringLiteral("percent"))) {
+            return kFailure;
+        }
     }
     CReadDesign read;
     if (!ReadDesignFile(in, read)) return kFailure;

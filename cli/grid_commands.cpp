@@ -5,6 +5,8 @@
 #include "document/grid_rule.h"
 #include "document/layout_hints.h"
 
+#include <utility>
+
 #include <QJsonObject>
 #include <QTextStream>
 
@@ -36,6 +38,7 @@ int RunGrid(const QCommandLineParser& parser) {
     const std::optional<int> hoop = IntOption(parser, kHoop);
     const std::optional<int> length = IntOption(parser, kLength);
     if (!hoop || !length) return kUsageError;
+    if (!CheckRange(kLength, *length, 1, kMaxLayoutLength, QStringLiteral("mm"))) return kFailure;
     const LayoutAxis axis = ChooseBaseSize(*length, *hoop);
     if (parser.isSet(kJson)) {
         PrintJson(AxisToJson(axis));
@@ -59,6 +62,10 @@ int RunFit(const QCommandLineParser& parser) {
     const std::optional<int> length = IntOption(parser, kLength);
     const std::optional<int> largest = IntOption(parser, kLargest);
     if (!base || !length || !largest) return kUsageError;
+    for (const auto& [name, value] :
+         {std::pair{kBase, *base}, std::pair{kLength, *length}, std::pair{kLargest, *largest}}) {
+        if (!CheckRange(name, value, 1, kMaxLayoutLength, QStringLiteral("mm"))) return kFailure;
+    }
     LayoutAxis axis;
     axis.baseSize = *base;
     const bool good = FitDesign(axis, *length, *largest);

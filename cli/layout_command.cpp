@@ -4,6 +4,7 @@
 #include "cli/headless_document.h"
 #include "cli/options.h"
 #include "document/grid_rule.h"
+#include "document/layout_hints.h"
 #include "document/string_ids.h"
 #include "document/string_table.h"
 #include "files/emb_file.h"
@@ -106,6 +107,11 @@ int RunLayout(const QCommandLineParser& parser) {
     const std::optional<int> width = IntOption(parser, kWidth);
     const std::optional<int> height = IntOption(parser, kHeight);
     if (!width || !height) return kUsageError;
+    const QString mm = QStringLiteral("mm");
+    if (!CheckRange(kWidth, *width, 1, kMaxLayoutLength, mm) ||
+        !CheckRange(kHeight, *height, 1, kMaxLayoutLength, mm)) {
+        return kFailure;
+    }
     int machine = kDefaultMachine;
     if (parser.isSet(kMachine)) {
         const std::optional<int> given = IntOption(parser, kMachine);

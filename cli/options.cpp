@@ -1,5 +1,7 @@
 #include "cli/options.h"
 
+#include "cli/command.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
@@ -14,6 +16,12 @@ std::optional<int> IntOption(const QCommandLineParser& parser, const QString& na
         return std::nullopt;
     }
     return value;
+}
+
+bool CheckRange(const QString& name, int value, int lowest, int highest, const QString& unit) {
+    if (value >= lowest && value <= highest) return true;
+    Fail(QStringLiteral("--%1 must be %2 to %3 %4").arg(name).arg(lowest).arg(highest).arg(unit));
+    return false;
 }
 
 void PrintJson(const QJsonObject& object) {

@@ -68,6 +68,9 @@ bool CTesselToolRDoc::AskForBetterSize(const LayoutAxis& x, const LayoutAxis& y,
 }
 
 bool CTesselToolRDoc::ApplyLayoutSize(int width, int height) {
+    if (width < 1 || height < 1 || width > kMaxLayoutLength || height > kMaxLayoutLength) {
+        return false;
+    }
     LayoutAxis x;
     LayoutAxis y;
     if (host.Mode() != MultipleSetting) {

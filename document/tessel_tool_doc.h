@@ -46,7 +46,8 @@ public:
     CTesselToolRDoc& operator=(const CTesselToolRDoc&) = delete;
 
     // Grid of a new overall size (mm). In MultipleSetting the saved design is refitted and the
-    // user is asked about empty space; false when the user cancels, leaving everything as it was.
+    // user is asked about empty space; false when the user cancels, or when a side is not 1 to
+    // kMaxLayoutLength mm (the dialogs never offer that), leaving everything as it was.
     bool ApplyLayoutSize(int width, int height);
     void SnapshotReferenceAxes();
     const MultipleDesignInfo& StoreMultipleDesignInfo();

@@ -1,15 +1,18 @@
 #include "document/layout_file/layout_restore.h"
 
+#include "document/layout_hints.h"
+#include "model/convert/emb_tessel_convert.h"
+
 #include <cmath>
 #include <limits>
 
 namespace tessel {
 namespace {
 
-// Any length or percent the program could have saved lies far inside these; beyond them the
-// arithmetic of the editing area and of the stretch would leave the range of its integers.
-constexpr double kLargestLength = 1e5;
-constexpr std::int32_t kLargestPercent = 1000;
+// No layout the program makes is longer than kMaxLayoutLength, so no pattern is, nor are there
+// more patterns than millimetres; beyond that a damaged record would ask the screens for millions
+// of patterns.
+constexpr double kLargestLength = kMaxLayoutLength;
 
 void CompleteAxis(LayoutAxis& axis, std::int32_t layoutLength) {
     axis.baseSize = std::trunc(axis.unitSize * 100 / axis.percent + 0.5);
@@ -32,8 +35,9 @@ std::optional<std::int32_t> SavedLength(double millimetres) {
 }
 
 std::optional<LayoutAxis> RestoredAxis(const LayoutAxis& saved, std::int32_t layoutLength) {
-    if (saved.percent <= 0 || saved.percent > kLargestPercent || !std::isfinite(saved.unitSize) ||
-        std::abs(saved.unitSize) > kLargestLength) {
+    if (!IsStretchPercent(saved.percent) || !std::isfinite(saved.unitSize) ||
+        std::abs(saved.unitSize) > kLargestLength || saved.count < 0 ||
+        saved.count > kMaxLayoutLength) {
         return std::nullopt;
     }
     LayoutAxis axis;

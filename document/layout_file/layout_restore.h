@@ -10,8 +10,9 @@ namespace tessel {
 
 // The axis of a saved record over an overall length of layoutLength mm (0: a single pattern,
 // whose total is its unit size). The base size comes back from the unit size and the percent.
-// Empty when the record's values cannot describe a layout (a percent that is not positive or
-// beyond 1000, sizes that are not finite or beyond 100 m), which a damaged file can hold.
+// Empty when the record's values cannot describe a layout (a percent that is not a stretch
+// percent, a count or size that is negative, not finite or beyond the longest layout), which a
+// damaged file can hold.
 std::optional<LayoutAxis> RestoredAxis(const LayoutAxis& saved, std::int32_t layoutLength);
 
 // The axis with its unit size cut to largest mm when larger, the base size following from the

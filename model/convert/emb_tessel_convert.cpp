@@ -5,7 +5,7 @@
 namespace tessel {
 
 bool CEmbTesselConvert::Resize(CEmbData* design, int acrossPercent, int downPercent) {
-    if (!design) return false;
+    if (!design || !IsStretchPercent(acrossPercent) || !IsStretchPercent(downPercent)) return false;
     const bool keepSize = design->IsCompData();
     try {
         Begin(design->records.size());

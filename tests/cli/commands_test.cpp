@@ -159,6 +159,71 @@ private slots:
         QVERIFY(run.err.contains("no built-in design"));
     }
 
+    // Every size and percent is refused where it enters, with the option and its range named;
+    // the largest accepted value goes through.
+    void sizesAndPercentsOutsideTheirRangeAreRefused_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        const QString design = QStringLiteral("@design");
+        const QString out = QStringLiteral("@out");
+        QTest::newRow("resize by 5,000,000 %")
+            << QStringList{"resize", design, out, "--across", "5000000", "--down", "100"} << 1
+            << "tessel: --across must be 1 to 1000 percent";
+        QTest::newRow("resize down by 1001 %")
+            << QStringList{"resize", design, out, "--across", "100", "--down", "1001"} << 1
+            << "tessel: --down must be 1 to 1000 percent";
+        QTest::newRow("resize by 0 %")
+            << QStringList{"resize", design, out, "--across", "0", "--down", "100"} << 1
+            << "tessel: --across must be 1 to 1000 percent";
+        QTest::newRow("resize by 1000 % and 1 %")
+            << QStringList{"resize", design, out, "--across", "1000", "--down", "1"} << 0 << "";
+        QTest::newRow("layout 3301 mm wide")
+            << QStringList{"layout", "--width", "3301", "--height", "500", "--out", out} << 1
+            << "tessel: --width must be 1 to 3300 mm";
+        QTest::newRow("layout 5,000,000 mm high")
+            << QStringList{"layout", "--width", "500", "--height", "5000000", "--out", out} << 1
+            << "tessel: --height must be 1 to 3300 mm";
+        QTest::newRow("layout 0 mm wide")
+            << QStringList{"layout", "--width", "0", "--height", "500", "--out", out} << 1
+            << "tessel: --width must be 1 to 3300 mm";
+        QTest::newRow("layout 3300 x 3300 mm")
+            << QStringList{"layout", "--width", "3300", "--height", "3300", "--accept-gaps",
+                           "--out", out}
+            << 0 << "";
+        QTest::newRow("grid of 2,147,483,647 mm")
+            << QStringList{"grid", "--hoop", "31", "--length", "2147483647"} << 1
+            << "tessel: --length must be 1 to 3300 mm";
+        QTest::newRow("grid of 3300 mm")
+            << QStringList{"grid", "--hoop", "31", "--length", "3300"} << 0 << "";
+        QTest::newRow("fit of a base of 0 mm")
+            << QStringList{"fit", "--base", "0", "--length", "1000", "--largest", "220"} << 1
+            << "tessel: --base must be 1 to 3300 mm";
+        QTest::newRow("fit with a largest pattern of 3301 mm")
+            << QStringList{"fit", "--base", "165", "--length", "1000", "--largest", "3301"} << 1
+            << "tessel: --largest must be 1 to 3300 mm";
+    }
+    void sizesAndPercentsOutsideTheirRangeAreRefused() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        const QString design = dir.filePath("square.qst");
+        const QString out = dir.filePath(arguments[0] == "layout" ? "out.tly" : "out.qst");
+        CEmbTesselFile writer;
+        auto block = MakeBlock({S(100, 0), S(0, 100), End()});
+        QVERIFY(writer.WriteFile(design.toStdString(), block.get(), nullptr, nullptr, false));
+        QFile::remove(out);
+        arguments.replaceInStrings(QStringLiteral("@design"), design);
+        arguments.replaceInStrings(QStringLiteral("@out"), out);
+
+        const CToolRun run = RunTool(arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        if (exitCode != 0) {
+            QCOMPARE(QString::fromUtf8(run.err.trimmed()), message);
+            QVERIFY(!QFile::exists(out));
+        }
+    }
+
     void convertAndResizeWriteWhatInfoReads() {
         const QString source = dir.filePath("square.qst");
         auto block = MakeBlock({S(100, 0), S(0, 100), S(-100, 0), S(0, -100), End()});

@@ -84,13 +84,21 @@ TEST(ChartReader, LinesWithFewerThanEightFieldsAreSkipped) {
         "2,,Two,,0,0,0,9\r\n"
         "garbage\n"
         "3,,Three,,0,0,0,9,more,fields\n"
+        // A comma in the name moves every later field one on; the last one takes the rest.
+        "5,,Red, dark,,1,2,3,9\n"
         "4,,Four,,0,0,0,");
-    ASSERT_EQ(entries.size(), 3u);
+    ASSERT_EQ(entries.size(), 4u);
     EXPECT_EQ(entries[0].color.threadNumber, 2);
     EXPECT_EQ(entries[0].color.brand, 9);  // the carriage return is not part of the field
     EXPECT_EQ(entries[1].color.threadNumber, 3);
-    EXPECT_EQ(entries[2].color.threadNumber, 4);
-    EXPECT_EQ(entries[2].color.brand, 0);
+    EXPECT_EQ(ColorNameBytes(entries[1].color), "Three");
+    EXPECT_EQ(entries[1].color.brand, 9);  // the eighth field runs on over its commas
+    EXPECT_EQ(entries[2].color.threadNumber, 5);
+    EXPECT_EQ(ColorNameBytes(entries[2].color), "Red");
+    EXPECT_EQ(entries[2].color.Color(), MakeColorRef(0, 1, 2));
+    EXPECT_EQ(entries[2].color.brand, 3);
+    EXPECT_EQ(entries[3].color.threadNumber, 4);
+    EXPECT_EQ(entries[3].color.brand, 0);
 }
 
 TEST(ChartReader, FileIsReadInItsOrder) {

@@ -111,9 +111,28 @@ TEST(Flatten, PlacementTurnsMirrorsAndScalesEveryDisplacement) {
 }
 
 TEST(Flatten, MarkedJumpInTheSourceIsOneStitch) {
-    auto block = MakeBlock({Jump(), S(119, 0), S(10, 0), S(1, 1), End()});
-    EXPECT_EQ(Flatten(List({block.get()})),
-              (Records{kJump, {119, 0}, {10, 0}, {1, 1}, kEndRecord}));
+    // 119 on either axis, of either sign, marks a long stitch; the stitch after it is part of it.
+    struct Case {
+        tagStatchData jump;
+        tagStatchData next;
+        Records records;
+    };
+    const Case cases[] = {
+        {S(119, 0), S(10, 0), {kJump, {119, 0}, {10, 0}}},
+        {S(-119, 3), S(-10, 0), {kJump, {-119, 2}, {-10, 1}}},
+        {S(0, 119), S(0, 10), {kJump, {0, 119}, {0, 10}}},
+        {S(4, -119), S(0, -10), {kJump, {2, -119}, {2, -10}}},
+        // 118 is an ordinary jump: the move is cut into jump steps again.
+        {S(118, 0), S(10, 0), {kJump, {42, 0}, kJump, {43, 0}, {43, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.jump.dx) << ", " << int(c.jump.dy));
+        auto block = MakeBlock({Jump(), c.jump, c.next, S(1, 1), End()});
+        Records expected = c.records;
+        expected.push_back({1, 1});
+        expected.push_back(kEndRecord);
+        EXPECT_EQ(Flatten(List({block.get()})), expected);
+    }
 }
 
 TEST(Flatten, GeneratedElementIsPlacedAtItsOwnSize) {

@@ -75,6 +75,31 @@ TEST(Resize, PlacementGoesIntoTheStream) {
     EXPECT_EQ(design->designClass, 0);
 }
 
+TEST(Resize, PercentsOutsideOneToAThousandAreRefusedAndLeaveTheDesignAlone) {
+    struct Case {
+        int across;
+        int down;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {1, 1, true},          {1000, 1000, true},  {1000, 1, true},  {0, 100, false},
+        {100, 0, false},       {-5, 100, false},    {1001, 100, false}, {100, 1001, false},
+        {5000000, 100, false}, {100, 2147483647, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.across << " x " << c.down);
+        auto design = MakeBlock({S(100, 50), S(-30, 127), End()});
+        const Records before = Pairs(design->records);
+        EXPECT_EQ(CEmbTesselConvert().Resize(design.get(), c.across, c.down), c.accepted);
+        EXPECT_EQ(IsStretchPercent(c.across) && IsStretchPercent(c.down), c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(StreamFormFault(design->records), "");
+        } else {
+            EXPECT_EQ(Pairs(design->records), before);
+        }
+    }
+}
+
 TEST(Resize, DesignThatFailedItsCheckFails) {
     auto design = MakeBlock({S(1, 1)});
     EXPECT_FALSE(CEmbTesselConvert().Resize(design.get(), 110, 110));

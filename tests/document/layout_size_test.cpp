@@ -36,6 +36,32 @@ TEST_F(LayoutSize, OtherModesChooseBaseSizesOnTheDocumentHoop) {
     EXPECT_TRUE(prompt.asked.empty());
 }
 
+TEST_F(LayoutSize, SidesBeyondTheLongestLayoutAreRefusedAndStoreNothing) {
+    struct Case {
+        int width;
+        int height;
+        bool accepted;
+    };
+    const Case cases[] = {{3300, 3300, true}, {1, 3300, true},        {3301, 500, false},
+                          {500, 3301, false}, {0, 500, false},        {500, -1, false},
+                          {5000000, 500, false}, {500, 2147483647, false}};
+    for (const LayoutMode mode : {MultipleDesignLayout, MultipleSetting}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << mode << ": " << c.width << " x " << c.height);
+            CTesselToolRDoc& doc = SavedLayoutForRefit();
+            host.mode = mode;
+            prompt.answers = {PromptAnswer::kYes};
+            doc.layoutWidth = doc.layoutHeight = 495;
+            EXPECT_EQ(doc.ApplyLayoutSize(c.width, c.height), c.accepted);
+            if (!c.accepted) {
+                EXPECT_EQ(doc.layoutWidth, 495);
+                EXPECT_EQ(doc.layoutHeight, 495);
+                EXPECT_EQ(doc.currentX, LayoutAxis{});
+            }
+        }
+    }
+}
+
 TEST_F(LayoutSize, RefitThatFillsStoresWithoutAsking) {
     CTesselToolRDoc& doc = SavedLayoutForRefit();
     EXPECT_TRUE(doc.ApplyLayoutSize(1050, 980));

@@ -164,6 +164,37 @@ TEST_F(LayoutFile, AFailedOpenKeepsTheOpenLayoutAndSaysWhy) {
     }
 }
 
+TEST_F(LayoutFile, ALayoutRecordBeyondTheLongestLayoutIsRefused) {
+    CEmbData square;
+    square.Copy(*MakeSquareAt(0, 0, 100));
+    struct Case {
+        const char* name;
+        void (*damage)(MultipleDesignInfo&);
+        bool opens;
+    };
+    const Case cases[] = {
+        {"3300 mm at 1000 %", [](MultipleDesignInfo& i) {
+             i.savedWidth = 3300;
+             i.savedX.percent = 1000;
+         }, true},
+        {"3301 mm wide", [](MultipleDesignInfo& i) { i.savedWidth = 3301; }, false},
+        {"a percent of 1001", [](MultipleDesignInfo& i) { i.savedX.percent = 1001; }, false},
+        {"3301 patterns down", [](MultipleDesignInfo& i) { i.savedY.count = 3301; }, false},
+        {"a negative count", [](MultipleDesignInfo& i) { i.savedX.count = -1; }, false},
+        {"a pattern of 3301 mm", [](MultipleDesignInfo& i) { i.savedY.unitSize = 3301; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MultipleDesignInfo info{kFiveOf200, kFiveOf200, 1, 1000, 1000};
+        c.damage(info);
+        const auto path = folder.path() / "record.tly";
+        ASSERT_TRUE(WriteDesignFile(path, square, nullptr, &info, 31));
+        CTesselToolRDoc& doc = MakeLayoutDocument(3);
+        EXPECT_EQ(doc.LoadLayoutFromPath(path.string()), c.opens);
+        EXPECT_EQ(doc.lastError, c.opens ? kErrorNone : kErrorOpenFailed);
+    }
+}
+
 TEST_F(LayoutFile, OpenOffersLayoutAndPictureFilesAndRemembersThePath) {
     const auto path = SavedLayout("quilt.tly", 3, 1000, 1000, kFiveOf200, kFiveOf200);
     CTesselToolRDoc& doc = MakeLayoutDocument(3);

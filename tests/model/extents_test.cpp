@@ -52,6 +52,19 @@ TEST(GetExtents, LeavesOutThePointsWhereJumpsLandOnTheWay) {
     EXPECT_EQ(block->GetExtents(0, false, false, 100), (RECT{0, 50, 90, 0}));
 }
 
+TEST(GetExtents, OfAJumpSequenceLongerThanAnIntTimesTheScaleHolds) {
+    // 200,000 jump steps of 127: 2.54 km, which times a scale of 120 leaves int.
+    std::vector<tagStatchData> records;
+    for (int i = 0; i < 200000; ++i) {
+        records.push_back(Jump());
+        records.push_back(S(127, 0));
+    }
+    records.push_back(S(0, 0));
+    records.push_back(End());
+    auto block = MakeBlock(std::move(records));
+    EXPECT_EQ(block->GetExtents(0, false, false, 120), (RECT{0, 0, 30480000, 0}));
+}
+
 TEST(GetExtents, OfAFailedStreamIsEmpty) {
     auto block = MakeBlock({S(10, 0), S(0, 20)});
     EXPECT_EQ(block->GetExtents(0, false, false, 100), RECT{});

@@ -27,6 +27,13 @@ private slots:
         QTest::newRow("two down") << 1950 << 2800 << 1800 << 2800 << 2;
         QTest::newRow("three by two") << 1950 << 2800 << 4000 << 3000 << 6;
         QTest::newRow("as wide as the page needs two") << 1950 << 2800 << 1950 << 1000 << 2;
+        // w + 1 units of section: exact multiples of the page fill their pages to the edge.
+        QTest::newRow("exactly one page across") << 1950 << 2800 << 1949 << 1000 << 1;
+        QTest::newRow("exactly two pages across") << 1950 << 2800 << 3899 << 1000 << 2;
+        QTest::newRow("a unit over two pages across") << 1950 << 2800 << 3900 << 1000 << 3;
+        QTest::newRow("exactly one body down") << 1950 << 2800 << 1000 << 2549 << 1;
+        QTest::newRow("exactly three bodies down") << 1950 << 2800 << 1000 << 7649 << 3;
+        QTest::newRow("a unit over three bodies down") << 1950 << 2800 << 1000 << 7650 << 4;
         QTest::newRow("unit sizes below 0.1 mm") << 1950 << 2800 << 0 << 0 << 1;
         QTest::newRow("no printable size") << 0 << 0 << 1800 << 1800 << 1;
         QTest::newRow("no page body") << 1950 << 250 << 1800 << 1800 << 1;
