@@ -47,7 +47,7 @@ bool CTesselToolRApp::InitInstance(const QStringList& arguments, const ScreenFac
     if (singleInstance->Claim(handOver) != CSingleInstance::kFirstCopy) return false;
 
     CopyFirstStartSettingsKeepingModel(settings);
-    machineType = ReadStoredMachineType(settings).value_or(int(kDefaultMachineType));
+    machineType = int(ReadUserDword(settings, kProductKey, kMachineTypeValue, kDefaultMachineType));
     PrepareWorkingFolder();
     machineLinks = std::make_unique<CMachineLinkBinding>(programFolder);
     LoadRecentFiles();

@@ -96,7 +96,7 @@ public:
     // Starts with the window at a size the screens lay out well in.
     bool Start(const QStringList& arguments = {}, CSettingsStore* settings = nullptr) {
         const bool started = CAppFixture::Start(arguments, settings);
-        app->Frame().resize(1400, 900);
+        app->Frame().resize(1000, 700);
         Settle();
         return started;
     }
