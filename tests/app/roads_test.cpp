@@ -181,34 +181,39 @@ std::vector<tagRoad> Roads() {
         {"Open of the other hoop's layout declined on the editing screen",
          Then(kToEditing, {OpenOtherHoopDeclined(), ClickCanvas()}), kEditingScreen, 1},
     };
+    // Where each action is offered: a bit per screen index.
+    constexpr unsigned kEverywhere = 0x1f;
+    constexpr unsigned kAllButDesignSelect = kEverywhere & ~(1u << kDesignSelectScreen);
     const struct {
         const char* name;
         const std::vector<Step>& road;
         int screen;
         int patterns;
-        bool offersOpen;
-    } screens[] = {{"start page", {}, kStartPageScreen, 0, true},
-                   {"multiple layout", kToMultiple, kMultipleLayoutScreen, 0, true},
-                   {"single pattern", kToSingle, kSinglePatternScreen, 1, true},
-                   {"editing", kToEditing, kEditingScreen, 1, true},
-                   {"design select", kToSelect, kDesignSelectScreen, 1, false}};
+    } screens[] = {{"start page", {}, kStartPageScreen, 0},
+                   {"multiple layout", kToMultiple, kMultipleLayoutScreen, 0},
+                   {"single pattern", kToSingle, kSinglePatternScreen, 1},
+                   {"editing", kToEditing, kEditingScreen, 1},
+                   {"design select", kToSelect, kDesignSelectScreen, 1}};
     const struct {
         const char* name;
         Step step;
         int screen;
         int patterns;
-        bool opens;
+        unsigned offeredOn;
     } actions[] = {
-        {"Start Page", CmdAnsweringNo(ID_FILE_NEW), kStartPageScreen, 0, false},
-        {"Open", Open(QStringLiteral("quilt.tly")), kEditingScreen, 1, true},
-        {"failed Open", Open(QStringLiteral("notes.tly")), -1, -1, true},
-        {"cancelled Open", Open(QString()), -1, -1, true},
-        {"declined Open", OpenOtherHoopDeclined(), -1, -1, true},
+        {"Start Page", CmdAnsweringNo(ID_FILE_NEW), kStartPageScreen, 0, kEverywhere},
+        {"Clear Design", CmdAnsweringNo(ID_NEW_EDIT_DESIGN), kEditingScreen, 0,
+         1u << kSinglePatternScreen},
+        {"Open", Open(QStringLiteral("quilt.tly")), kEditingScreen, 1, kAllButDesignSelect},
+        {"failed Open", Open(QStringLiteral("notes.tly")), -1, -1, kAllButDesignSelect},
+        {"cancelled Open", Open(QString()), -1, -1, kAllButDesignSelect},
+        {"declined Open", OpenOtherHoopDeclined(), -1, -1, kAllButDesignSelect},
     };
     for (const auto& screen : screens)
         for (const auto& action : actions) {
-            // The design select screen offers no Open: the user stays where he is.
-            const bool unchanged = action.screen < 0 || (action.opens && !screen.offersOpen);
+            // Where an action is not offered, the user stays where he is.
+            const bool unchanged =
+                action.screen < 0 || (action.offeredOn & (1u << screen.screen)) == 0;
             roads.push_back({std::string(action.name) + " from " + screen.name,
                              Then(screen.road, {action.step}),
                              unchanged ? screen.screen : action.screen,
