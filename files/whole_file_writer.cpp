@@ -1,8 +1,8 @@
 #include "files/whole_file_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
-#include <vector>
 
 namespace tessel {
 namespace {
@@ -12,8 +12,7 @@ int LastError() { return errno != 0 ? errno : EIO; }
 
 bool ReadsBackAs(CFileStream& file, std::span<const std::uint8_t> bytes) {
     if (!file.Seek(0) || file.GetLength() != bytes.size()) return false;
-    constexpr std::size_t kChunk = 64 * 1024;
-    std::vector<std::uint8_t> chunk(std::min(kChunk, bytes.size()));
+    std::array<std::uint8_t, 16 * 1024> chunk;
     for (std::size_t done = 0; done < bytes.size();) {
         const std::size_t want = std::min(chunk.size(), bytes.size() - done);
         if (file.Read(chunk.data(), want) != want ||

@@ -28,9 +28,7 @@ constexpr int kKeptDamagedCopies = 5;
 // The key's path in the file, or empty for a path that cannot be stored.
 QString KeyPath(std::string_view key) {
     const QString path = QString::fromStdString(NormalizeKeyPath(key));
-    for (const QString& component : path.split('/')) {
-        if (component.startsWith('.')) return QString();
-    }
+    if (path.startsWith(u'.') || path.contains(QLatin1String("/."))) return QString();
     return path;
 }
 
@@ -53,9 +51,9 @@ struct tagHiveBytes {
     bool oversized = false;
 };
 
-tagHiveBytes ReadHiveBytes(CFileSystem& files, const QString& path) {
+tagHiveBytes ReadHiveBytes(CFileSystem& files, const std::filesystem::path& path) {
     tagHiveBytes read;
-    const std::unique_ptr<CFileStream> file = files.OpenForReading(DiskPath(path));
+    const std::unique_ptr<CFileStream> file = files.OpenForReading(path);
     if (!file) return read;
     read.oversized = file->GetLength() > std::uint64_t(kMaxHiveBytes);
     read.bytes.resize(read.oversized ? kMaxHiveBytes : qsizetype(file->GetLength()));
@@ -98,7 +96,10 @@ QString ShownName(const QString& entry) {
 }  // namespace
 
 CIniSettingsStore::CIniSettingsStore(QString userFile, QString machineFile, CFileSystem& files)
-    : userFile(std::move(userFile)), machineFile(std::move(machineFile)), files(files) {}
+    : userFile(std::move(userFile)),
+      machineFile(std::move(machineFile)),
+      files(files),
+      hivePaths{DiskPath(this->userFile), DiskPath(this->machineFile)} {}
 
 const QString& CIniSettingsStore::HiveFile(SettingsHive hive) const {
     return hive == SettingsHive::kCurrentUser ? userFile : machineFile;
@@ -119,11 +120,16 @@ std::unique_ptr<QLockFile> CIniSettingsStore::Guard(SettingsHive hive) const {
     return guard;
 }
 
-IniEntries CIniSettingsStore::Load(SettingsHive hive) const {
+IniEntries& CIniSettingsStore::Load(SettingsHive hive) const {
     const QString& path = HiveFile(hive);
-    const tagHiveBytes hiveBytes = ReadHiveBytes(files, path);
+    tagHiveBytes hiveBytes = ReadHiveBytes(files, hivePaths[int(hive)]);
+    tagParsedHive& last = parsed[int(hive)];
+    // The file as this store last left it, or as it last found it damaged and told of it.
+    if (!last.text.isNull() && hiveBytes.bytes == last.text) return last.entries;
     tagIniRead read = ParseIniText(hiveBytes.bytes);
-    if (!read.Damaged() && !hiveBytes.oversized) return std::move(read.entries);
+    const bool damaged = read.Damaged() || hiveBytes.oversized;
+    last = {hiveBytes.bytes, std::move(read.entries)};
+    if (!damaged) return last.entries;
 
     tagSettingsDamage found{path,
                             {},
@@ -131,30 +137,34 @@ IniEntries CIniSettingsStore::Load(SettingsHive hive) const {
                             read.unreadableLines,
                             hiveBytes.oversized,
                             hive == SettingsHive::kLocalMachine};
-    if (found.installation) {
-        // The installation's file is left exactly as it is: told of once, read as it reads.
-        if (toldInstallation.insert(path).second) damage.push_back(found);
-        return std::move(read.entries);
+    // The installation's file is left exactly as it is and read as far as it reads.
+    if (!found.installation) {
+        // The damaged file is kept under a new name, and the mended one takes its place: the
+        // next start reads a sound file.
+        const QString copy = DamagedCopyName(files, path);
+        if (files.Rename(hivePaths[int(hive)], DiskPath(copy))) {
+            found.copy = copy;
+            if (&files == &CFileSystem::Disk()) RemoveOldDamagedCopies(path);
+        }
+        // A file that cannot be mended now is told of once all the same.
+        if (!Save(hive)) last.text = hiveBytes.bytes;
     }
-    // The damaged file is kept under a new name, and the mended one takes its place: the damage
-    // is then told of once, and the next start reads a sound file.
-    const QString copy = DamagedCopyName(files, path);
-    if (files.Rename(DiskPath(path), DiskPath(copy))) {
-        found.copy = copy;
-        if (&files == &CFileSystem::Disk()) RemoveOldDamagedCopies(path);
-    }
-    Save(hive, read.entries);
     damage.push_back(found);
-    return std::move(read.entries);
+    return last.entries;
 }
 
-bool CIniSettingsStore::Save(SettingsHive hive, const IniEntries& entries) const {
-    const QByteArray text = FormatIniText(entries);
+bool CIniSettingsStore::Save(SettingsHive hive) const {
+    tagParsedHive& hiveState = parsed[int(hive)];
+    QByteArray text = FormatIniText(hiveState.entries);
     if (&files == &CFileSystem::Disk()) QDir().mkpath(QFileInfo(HiveFile(hive)).absolutePath());
-    return WriteWholeFile(DiskPath(HiveFile(hive)),
-                          std::span(reinterpret_cast<const std::uint8_t*>(text.constData()),
-                                    std::size_t(text.size())),
-                          files) == 0;
+    const int error =
+        WriteWholeFile(hivePaths[int(hive)],
+                       std::span(reinterpret_cast<const std::uint8_t*>(text.constData()),
+                                 std::size_t(text.size())),
+                       files);
+    // The values changed in place no longer match the file: it is read again next time.
+    hiveState.text = error == 0 ? std::move(text) : QByteArray();
+    return error == 0;
 }
 
 std::vector<tagSettingsDamage> CIniSettingsStore::CheckHives() {
@@ -170,14 +180,14 @@ bool CIniSettingsStore::CreateKey(SettingsHive hive, std::string_view key, bool*
     const QString keyPath = KeyPath(key);
     if (keyPath.isEmpty()) return false;
     const auto guard = Guard(hive);
-    IniEntries entries = Load(hive);
+    IniEntries& entries = Load(hive);
     if (KeyExists(entries, keyPath)) return true;
     QString path;
     for (const QString& component : keyPath.split('/')) {
         path += (path.isEmpty() ? QString() : QStringLiteral("/")) + component;
         entries[path + '/' + kKeyMarker] = tagIniValue{};
     }
-    if (!Save(hive, entries)) return false;
+    if (!Save(hive)) return false;
     if (wasCreated) *wasCreated = true;
     return true;
 }
@@ -188,7 +198,7 @@ std::optional<QString> CIniSettingsStore::ReadTyped(SettingsHive hive, std::stri
     const QString keyPath = KeyPath(key);
     if (keyPath.isEmpty() || name.empty()) return std::nullopt;
     const auto guard = Guard(hive);
-    const IniEntries entries = Load(hive);
+    const IniEntries& entries = Load(hive);
     const auto value = entries.find(ValueEntry(keyPath, name));
     // A value edited by hand into a list or a serialised variant is no value of ours.
     if (value == entries.end() || !value->second.plain) return std::nullopt;
@@ -219,10 +229,10 @@ bool CIniSettingsStore::Write(SettingsHive hive, std::string_view key, std::stri
     const QString keyPath = KeyPath(key);
     if (keyPath.isEmpty() || name.empty()) return false;
     const auto guard = Guard(hive);
-    IniEntries entries = Load(hive);
+    IniEntries& entries = Load(hive);
     if (!KeyExists(entries, keyPath)) return false;
     entries[ValueEntry(keyPath, name)] = tagIniValue{encoded};
-    return Save(hive, entries);
+    return Save(hive);
 }
 
 bool CIniSettingsStore::WriteDword(SettingsHive hive, std::string_view key, std::string_view name,
@@ -240,13 +250,13 @@ bool CIniSettingsStore::DeleteTree(SettingsHive hive, std::string_view key) {
     const QString keyPath = KeyPath(key);
     if (keyPath.isEmpty()) return false;
     const auto guard = Guard(hive);
-    IniEntries entries = Load(hive);
+    IniEntries& entries = Load(hive);
     if (!KeyExists(entries, keyPath)) return false;
     const QString below = keyPath + u'/';
     for (auto entry = entries.lower_bound(below);
          entry != entries.end() && entry->first.startsWith(below);)
         entry = entries.erase(entry);
-    return Save(hive, entries);
+    return Save(hive);
 }
 
 QString SettingsDamageMessage(const std::vector<tagSettingsDamage>& damage) {

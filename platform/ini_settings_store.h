@@ -12,8 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <filesystem>
 #include <memory>
-#include <set>
 #include <vector>
 
 namespace tessel {
@@ -53,8 +53,9 @@ public:
 private:
     // The hive's values. A damaged user file is set aside as a copy named by the time and
     // written again with every value that still reads.
-    IniEntries Load(SettingsHive hive) const;
-    bool Save(SettingsHive hive, const IniEntries& entries) const;
+    IniEntries& Load(SettingsHive hive) const;
+    // Writes the hive's values as Load gave them, changed in place.
+    bool Save(SettingsHive hive) const;
     // Holds the hive for one whole operation against every other store, in this process or
     // another, so that a read never meets a half-done change and no change is merged into a
     // stale copy of the file. Empty when the hive's folder cannot hold the lock (a read-only
@@ -69,9 +70,15 @@ private:
     QString userFile;
     QString machineFile;
     CFileSystem& files;
+    std::filesystem::path hivePaths[2];
+    // The last text read or written of each hive and its values: most operations find the file
+    // as they left it and need not parse it again.
+    struct tagParsedHive {
+        QByteArray text;
+        IniEntries entries;
+    };
+    mutable tagParsedHive parsed[2];
     mutable std::vector<tagSettingsDamage> damage;
-    // Each damaged installation file is told of once, though it stays as it is.
-    mutable std::set<QString> toldInstallation;
 };
 
 // The one message that tells the user what damaged settings cost; empty when nothing did.

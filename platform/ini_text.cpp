@@ -37,7 +37,7 @@ bool ToText(QByteArrayView line, QString* text) {
 }
 
 // Key components are written with '/' as '\' and every character but letters, digits, '_', '-'
-// and '.' as %XX, or %UXXXX beyond Latin-1.
+// and '.' as %XX, or %UXXXX beyond Latin-1. Empty components are no part of a key.
 QString UnescapedKey(QStringView key) {
     QString result;
     for (qsizetype i = 0; i < key.size(); ++i) {
@@ -58,10 +58,12 @@ QString UnescapedKey(QStringView key) {
         result += QChar(code);
         i = first + digits - 1;
     }
-    return result;
+    if (!result.startsWith(u'/') && !result.endsWith(u'/') && !result.contains(QLatin1String("//")))
+        return result;
+    return result.split(u'/', Qt::SkipEmptyParts).join(u'/');
 }
 
-void EscapeKey(QStringView key, QByteArray* out) {
+void EscapeKey(QStringView key, QString* out) {
     static const char kHex[] = "0123456789ABCDEF";
     for (const QChar c : key) {
         const char16_t u = c.unicode();
@@ -69,14 +71,15 @@ void EscapeKey(QStringView key, QByteArray* out) {
             *out += '\\';
         } else if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') ||
                    (u >= u'0' && u <= u'9') || u == u'_' || u == u'-' || u == u'.') {
-            *out += char(u);
+            *out += c;
         } else if (u <= 0xff) {
             *out += '%';
-            *out += kHex[u >> 4];
-            *out += kHex[u & 0xf];
+            *out += QLatin1Char(kHex[u >> 4]);
+            *out += QLatin1Char(kHex[u & 0xf]);
         } else {
-            *out += "%U";
-            for (int shift = 12; shift >= 0; shift -= 4) *out += kHex[(u >> shift) & 0xf];
+            *out += QLatin1String("%U");
+            for (int shift = 12; shift >= 0; shift -= 4)
+                *out += QLatin1Char(kHex[(u >> shift) & 0xf]);
         }
     }
 }
@@ -140,43 +143,41 @@ tagIniValue UnescapedValue(QStringView raw) {
     return value;
 }
 
-void EscapeValue(const tagIniValue& value, QByteArray* out) {
+void EscapeValue(const tagIniValue& value, QString* out) {
     if (!value.plain) {
-        *out += value.text.toUtf8();
+        *out += value.text;
         return;
     }
-    QString text = value.text;
-    if (text.startsWith(u'@')) text.prepend(u'@');
-    // Quoted always: spaces at the ends, commas, ';' and '=' then need no thought. Escapes are
-    // ASCII; everything else goes out as UTF-8.
-    QString escaped = QStringLiteral("\"");
+    // Quoted always: spaces at the ends, commas, ';' and '=' then need no thought.
+    *out += u'"';
+    if (value.text.startsWith(u'@')) *out += u'@';
     bool afterNumericEscape = false;
-    for (const QChar c : text) {
+    for (const QChar c : value.text) {
         const char16_t u = c.unicode();
         if (afterNumericEscape && IsHexDigit(c)) {
-            escaped += QStringLiteral("\\x%1").arg(uint(u), 0, 16);
+            *out += QLatin1String("\\x") + QString::number(uint(u), 16);
             continue;
         }
         afterNumericEscape = false;
-        const int named = NamedEscape(u, 1);
+        const int named = u < 0x80 ? NamedEscape(u, 1) : -1;
         if (named >= 0) {
-            escaped += u'\\';
-            escaped += QLatin1Char(kNamedEscapes[named]);
+            *out += u'\\';
+            *out += QLatin1Char(kNamedEscapes[named]);
         } else if (u < 0x20 || u == 0x7f) {
-            escaped += QStringLiteral("\\x%1").arg(uint(u), 0, 16);
+            *out += QLatin1String("\\x") + QString::number(uint(u), 16);
             afterNumericEscape = true;
         } else {
-            escaped += c;
+            *out += c;
         }
     }
-    escaped += u'"';
-    *out += escaped.toUtf8();
+    *out += u'"';
 }
 
 // The section's prefix for its keys; "General" holds the keys without one.
 QString SectionPrefix(QStringView header) {
     if (header.compare(QLatin1String("general"), Qt::CaseInsensitive) == 0) return QString();
-    return UnescapedKey(header) + u'/';
+    const QString name = UnescapedKey(header);
+    return name.isEmpty() ? QString() : name + u'/';
 }
 
 }  // namespace
@@ -224,32 +225,36 @@ tagIniRead ParseIniText(QByteArrayView text) {
 }
 
 QByteArray FormatIniText(const IniEntries& entries) {
-    QByteArray out;
-    QString section;
+    QString out;
+    out.reserve(qsizetype(entries.size()) * 64);
+    QStringView section;
     bool first = true;
     for (const auto& [key, value] : entries) {
         const qsizetype slash = key.indexOf(u'/');
-        const QString keySection = slash < 0 ? QStringLiteral("General") : key.first(slash);
+        const QStringView keySection =
+            slash < 0 ? QStringView(u"General") : QStringView(key).first(slash);
         if (first || keySection != section) {
-            if (!first) out += '\n';
-            out += '[';
-            if (slash >= 0 &&
-                keySection.compare(QLatin1String("general"), Qt::CaseInsensitive) == 0)
-                out += "%67" + keySection.mid(1).toUtf8();
-            else if (slash < 0)
-                out += "General";
-            else
+            if (!first) out += u'\n';
+            out += u'[';
+            if (slash < 0) {
+                out += keySection;
+            } else if (keySection.compare(QLatin1String("general"), Qt::CaseInsensitive) == 0) {
+                // Kept apart from the section of the keys without one.
+                out += QLatin1String("%67");
+                out += keySection.sliced(1);
+            } else {
                 EscapeKey(keySection, &out);
-            out += "]\n";
+            }
+            out += QLatin1String("]\n");
             section = keySection;
             first = false;
         }
         EscapeKey(slash < 0 ? QStringView(key) : QStringView(key).sliced(slash + 1), &out);
-        out += '=';
+        out += u'=';
         EscapeValue(value, &out);
-        out += '\n';
+        out += u'\n';
     }
-    return out;
+    return out.toUtf8();
 }
 
 }  // namespace tessel
