@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <fstream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -46,6 +47,18 @@ pid_t WriterOf(std::string_view name) {
     return writer;
 }
 
+// A process that has ended, or has been killed and not yet collected by its parent, never
+// writes again.
+bool WriterIsGone(pid_t writer) {
+    if (::kill(writer, 0) != 0) return errno == ESRCH;
+    std::ifstream stat("/proc/" + std::to_string(writer) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return false;
+    // "<pid> (<name>) <state> ...": the name may hold anything, so the state follows the last ')'.
+    const std::size_t close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
+}
+
 // Removes the temporary files in folder that saves of this program left when they were killed:
 // their writer process is gone, so nothing will ever finish or remove them.
 void RemoveAbandonedTemporaries(const std::filesystem::path& folder) {
@@ -54,7 +67,7 @@ void RemoveAbandonedTemporaries(const std::filesystem::path& folder) {
     for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
         const pid_t writer = WriterOf(entries->path().filename().native());
         if (writer == 0 || writer == ::getpid()) continue;
-        if (::kill(writer, 0) == 0 || errno != ESRCH) continue;
+        if (!WriterIsGone(writer)) continue;
         std::error_code ignored;
         if (entries->is_regular_file(ignored) && !entries->is_symlink(ignored))
             std::filesystem::remove(entries->path(), ignored);

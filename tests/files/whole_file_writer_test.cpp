@@ -102,6 +102,12 @@ TEST(WholeFileWrite, NextSaveRemovesWhatKilledSavesLeft) {
         const tagChild killed{BeginSave(path, false)};
         ASSERT_GT(killed.pid, 0);
     }
+    // Killed and not yet collected by its parent: it writes no more either. Its own save
+    // removed what the first one left.
+    const tagChild zombie{BeginSave(path, false)};
+    ASSERT_GT(zombie.pid, 0);
+    siginfo_t ended{};
+    ASSERT_EQ(::waitid(P_PID, id_t(zombie.pid), &ended, WEXITED | WNOWAIT), 0);
     // Names that only look like ours, and the user's own hidden files, are not ours to remove.
     const std::set<std::string> others = {".notes.tmp", ".quilt.qsi.12x-3.tmp", ".quilt.qsi.-3.tmp",
                                           ".x"};
