@@ -1,11 +1,14 @@
 // TesselTool: lays a quilting design out over a whole quilt and writes it for the machine.
 #include "app/dialogs/dialog_prompt.h"
+#include "app/frame/main_frame.h"
 #include "app/tessel_tool_app.h"
 #include "platform/ini_settings_store.h"
 #include "screens/screen_set.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QMessageBox>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -20,6 +23,13 @@ int main(int argc, char* argv[]) {
     tessel::CDialogPrompt prompt(*store, programFolder);
     tessel::CTesselToolRApp app(*store, prompt, programFolder);
     if (!app.InitInstance(arguments, tessel::MakeScreens)) return 0;
+    // Damaged settings are mended by now; once the window is up, the user hears what that cost.
+    const QString damage = tessel::SettingsDamageMessage(store->CheckHives());
+    if (!damage.isEmpty()) {
+        QTimer::singleShot(0, &app.Frame(), [&app, damage] {
+            QMessageBox::warning(&app.Frame(), QStringLiteral("TesselTool"), damage);
+        });
+    }
     const int code = QApplication::exec();
     app.ExitInstance();
     return code;

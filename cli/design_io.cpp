@@ -1,8 +1,13 @@
 #include "cli/design_io.h"
 
 #include "cli/command.h"
+#include "files/whole_file_writer.h"
 
 #include <algorithm>
+#include <cstring>
+#include <span>
+
+#include <QFile>
 
 namespace tessel::cli {
 
@@ -23,6 +28,19 @@ QString ReadErrorText(std::int32_t code) {
         default:
             return QStringLiteral("malformed design file (error %1)").arg(code);
     }
+}
+
+bool WriteOutputFile(const QString& path, const QByteArray& bytes) {
+    const int error =
+        WriteWholeFile(QFile::encodeName(path).toStdString(),
+                       std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                 std::size_t(bytes.size())));
+    if (error == 0) return true;
+    const QString reason = error == kReadBackDiffers
+                               ? QStringLiteral("the drive gave back other bytes")
+                               : QString::fromLocal8Bit(std::strerror(error));
+    Fail(QStringLiteral("%1: cannot be written (%2)").arg(path, reason));
+    return false;
 }
 
 bool ReadDesignFile(const QString& path, CReadDesign& read) {

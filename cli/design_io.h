@@ -3,6 +3,7 @@
 
 #include "files/emb_tessel_file.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace tessel::cli {
@@ -24,6 +25,10 @@ bool ReadDesignFile(const QString& path, CReadDesign& read);
 bool WriteDesignFile(const QString& path, const CEmbData& design,
                      const CEmbTesselFile::ElementList* elements, const MultipleDesignInfo* info,
                      std::int32_t hoopCode);
+
+// Writes bytes as the file at path, all or nothing, and only once they are on the drive; on
+// failure reports "<path>: cannot be written (<reason>)" and returns false.
+bool WriteOutputFile(const QString& path, const QByteArray& bytes);
 
 // Why a read failed, in words.
 QString ReadErrorText(std::int32_t code);

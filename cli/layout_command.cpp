@@ -1,6 +1,7 @@
 // tessel layout: the road of one layout from an overall size to a layout file or machine image.
 #include "cli/axis_json.h"
 #include "cli/command.h"
+#include "cli/design_io.h"
 #include "cli/headless_document.h"
 #include "cli/options.h"
 #include "document/grid_rule.h"
@@ -11,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 
 #include <array>
 
@@ -64,18 +64,6 @@ bool SettleGrid(CTesselToolRDoc& doc, bool acceptGaps) {
     return false;
 }
 
-bool WriteImage(const QString& path, const std::vector<std::uint8_t>& image) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) &&
-        file.write(reinterpret_cast<const char*>(image.data()), qint64(image.size())) ==
-            qint64(image.size()) &&
-        file.commit()) {
-        return true;
-    }
-    Fail(QStringLiteral("%1: cannot be written (%2)").arg(path, file.errorString()));
-    return false;
-}
-
 bool WriteResult(CHeadlessDocument& headless, const QString& path) {
     CTesselToolRDoc& doc = *headless.doc;
     switch (CEmbFile::GetFileType(path.toStdString())) {
@@ -90,7 +78,9 @@ bool WriteResult(CHeadlessDocument& headless, const QString& path) {
                 Fail(QStringLiteral("%1: the machine image cannot be built").arg(path));
                 return false;
             }
-            return WriteImage(path, headless.link.image);
+            return WriteOutputFile(
+                path, QByteArray(reinterpret_cast<const char*>(headless.link.image.data()),
+                                 qsizetype(headless.link.image.size())));
         case CEmbFile::kDst:
         case CEmbFile::kExp:
             if (doc.ExportLayoutFile(path.toStdString())) return true;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +34,7 @@ bool CDiskFile::Write(const void* data, std::size_t count) {
         const ssize_t n = ::write(descriptor, in + done, count - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
             position += done;
             return false;
         }
@@ -55,7 +57,15 @@ std::uint64_t CDiskFile::GetLength() const {
     return std::uint64_t(info.st_size);
 }
 
-bool CDiskFile::Flush() { return ::fsync(descriptor) == 0 || errno == EINVAL; }
+bool CDiskFile::Flush() {
+    if (::fsync(descriptor) != 0 && errno != EINVAL) return false;
+    // What is read next comes from the volume, not from the copy the system still holds of it:
+    // a read-back then proves the bytes reached the drive.
+    const int saved = errno;
+    ::posix_fadvise(descriptor, 0, 0, POSIX_FADV_DONTNEED);
+    errno = saved;
+    return true;
+}
 
 bool CDiskFile::Close() {
     if (descriptor < 0) return true;

@@ -1,12 +1,12 @@
 #include "platform/ini_settings_store.h"
 
+#include "files/whole_file_writer.h"
 #include "platform/settings_folders.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
-#include <QStringDecoder>
 #include <QStringList>
 
 namespace tessel {
@@ -19,12 +19,16 @@ const QString kValuePrefix = QStringLiteral(".");
 const QString kDwordType = QStringLiteral("dword:");
 const QString kStringType = QStringLiteral("sz:");
 
+// Settings files hold a few kilobytes; one this large is damage, and reading it all for every
+// operation would keep the program from starting.
+constexpr qint64 kMaxHiveBytes = 1024 * 1024;
+// Copies of damaged files kept beside the hive; older ones are removed.
+constexpr int kKeptDamagedCopies = 5;
+
 // The key's path in the file, or empty for a path that cannot be stored.
 QString KeyPath(std::string_view key) {
     const QString path = QString::fromStdString(NormalizeKeyPath(key));
-    for (const QString& component : path.split('/')) {
-        if (component.startsWith('.')) return QString();
-    }
+    if (path.startsWith(u'.') || path.contains(QLatin1String("/."))) return QString();
     return path;
 }
 
@@ -32,46 +36,78 @@ QString ValueEntry(const QString& keyPath, std::string_view name) {
     return keyPath + '/' + kValuePrefix + QString::fromStdString(NormalizeValueName(name));
 }
 
-bool KeyExists(QSettings& file, const QString& keyPath) {
-    file.beginGroup(keyPath);
-    const bool exists = !file.allKeys().isEmpty();
-    file.endGroup();
-    return exists;
+bool KeyExists(const IniEntries& entries, const QString& keyPath) {
+    const QString below = keyPath + u'/';
+    const auto first = entries.lower_bound(below);
+    return first != entries.end() && first->first.startsWith(below);
 }
 
-// Hive files are UTF-8 text. The INI reader skips what it cannot parse, and the next write would
-// silently drop it, so a file with NUL bytes or broken UTF-8 is treated as damaged up front.
-bool HoldsBinary(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
-    if (bytes.contains('\0')) return true;
-    QStringDecoder utf8(QStringConverter::Utf8);
-    const QString decoded = utf8.decode(bytes);
-    return utf8.hasError();
+std::filesystem::path DiskPath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
-void SetAside(const QString& path) {
-    const QString setAside = path + QStringLiteral(".corrupt");
-    QFile::remove(setAside);
-    if (!QFile::rename(path, setAside)) QFile::remove(path);
+struct tagHiveBytes {
+    QByteArray bytes;
+    bool oversized = false;
+};
+
+tagHiveBytes ReadHiveBytes(CFileSystem& files, const std::filesystem::path& path) {
+    tagHiveBytes read;
+    const std::unique_ptr<CFileStream> file = files.OpenForReading(path);
+    if (!file) return read;
+    read.oversized = file->GetLength() > std::uint64_t(kMaxHiveBytes);
+    read.bytes.resize(read.oversized ? kMaxHiveBytes : qsizetype(file->GetLength()));
+    read.bytes.resize(qsizetype(file->Read(read.bytes.data(), std::size_t(read.bytes.size()))));
+    // Of a file cut short here, the last line is only part of one.
+    if (read.oversized) read.bytes.truncate(read.bytes.lastIndexOf('\n') + 1);
+    return read;
 }
 
-bool Flush(QSettings& file) {
-    file.sync();
-    return file.status() == QSettings::NoError;
+// "<file>.damaged-<date>-<time>", unique among the copies already kept.
+QString DamagedCopyName(CFileSystem& files, const QString& path) {
+    const QString stem = path + QStringLiteral(".damaged-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString name = stem;
+    for (int n = 2; files.OpenForReading(DiskPath(name)); ++n)
+        name = stem + QStringLiteral("-%1").arg(n);
+    return name;
+}
+
+void RemoveOldDamagedCopies(const QString& path) {
+    const QFileInfo hive(path);
+    const QDir folder(hive.absolutePath());
+    const QStringList copies = folder.entryList({hive.fileName() + QStringLiteral(".damaged-*")},
+                                                QDir::Files, QDir::Name | QDir::Reversed);
+    for (qsizetype i = kKeptDamagedCopies; i < copies.size(); ++i)
+        QFile::remove(folder.filePath(copies[i]));
+}
+
+// How a lost entry is named to the user: the value and the key that held it.
+QString ShownName(const QString& entry) {
+    const qsizetype slash = entry.lastIndexOf(u'/');
+    QString name = entry.mid(slash + 1);
+    if (name.startsWith(kValuePrefix)) name.remove(0, kValuePrefix.size());
+    QString key = entry.left(qMax<qsizetype>(slash, 0));
+    key.replace(u'/', u'\\');
+    if (name.isEmpty()) return QStringLiteral("the key %1").arg(key);
+    return key.isEmpty() ? name : QStringLiteral("%1 (in %2)").arg(name, key);
 }
 
 }  // namespace
 
-CIniSettingsStore::CIniSettingsStore(QString userFile, QString machineFile)
-    : userFile(std::move(userFile)), machineFile(std::move(machineFile)) {}
+CIniSettingsStore::CIniSettingsStore(QString userFile, QString machineFile, CFileSystem& files)
+    : userFile(std::move(userFile)),
+      machineFile(std::move(machineFile)),
+      files(files),
+      hivePaths{DiskPath(this->userFile), DiskPath(this->machineFile)} {}
 
 const QString& CIniSettingsStore::HiveFile(SettingsHive hive) const {
     return hive == SettingsHive::kCurrentUser ? userFile : machineFile;
 }
 
 std::unique_ptr<QLockFile> CIniSettingsStore::Guard(SettingsHive hive) const {
+    // Only files on the disk are shared with other processes.
+    if (&files != &CFileSystem::Disk()) return nullptr;
     // Long enough for any other copy's single change; a copy that died holding it is noticed at
     // once by its process id.
     constexpr int kWaitMs = 5000;
@@ -84,14 +120,59 @@ std::unique_ptr<QLockFile> CIniSettingsStore::Guard(SettingsHive hive) const {
     return guard;
 }
 
-std::unique_ptr<QSettings> CIniSettingsStore::Open(SettingsHive hive) const {
+IniEntries& CIniSettingsStore::Load(SettingsHive hive) const {
     const QString& path = HiveFile(hive);
-    if (HoldsBinary(path)) SetAside(path);
-    auto file = std::make_unique<QSettings>(path, QSettings::IniFormat);
-    if (file->status() != QSettings::FormatError) return file;
-    file.reset();
-    SetAside(path);
-    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+    tagHiveBytes hiveBytes = ReadHiveBytes(files, hivePaths[int(hive)]);
+    tagParsedHive& last = parsed[int(hive)];
+    // The file as this store last left it, or as it last found it damaged and told of it.
+    if (!last.text.isNull() && hiveBytes.bytes == last.text) return last.entries;
+    tagIniRead read = ParseIniText(hiveBytes.bytes);
+    const bool damaged = read.Damaged() || hiveBytes.oversized;
+    last = {hiveBytes.bytes, std::move(read.entries)};
+    if (!damaged) return last.entries;
+
+    tagSettingsDamage found{path,
+                            {},
+                            read.lostKeys,
+                            read.unreadableLines,
+                            hiveBytes.oversized,
+                            hive == SettingsHive::kLocalMachine};
+    // The installation's file is left exactly as it is and read as far as it reads.
+    if (!found.installation) {
+        // The damaged file is kept under a new name, and the mended one takes its place: the
+        // next start reads a sound file.
+        const QString copy = DamagedCopyName(files, path);
+        if (files.Rename(hivePaths[int(hive)], DiskPath(copy))) {
+            found.copy = copy;
+            if (&files == &CFileSystem::Disk()) RemoveOldDamagedCopies(path);
+        }
+        // A file that cannot be mended now is told of once all the same.
+        if (!Save(hive)) last.text = hiveBytes.bytes;
+    }
+    damage.push_back(found);
+    return last.entries;
+}
+
+bool CIniSettingsStore::Save(SettingsHive hive) const {
+    tagParsedHive& hiveState = parsed[int(hive)];
+    QByteArray text = FormatIniText(hiveState.entries);
+    if (&files == &CFileSystem::Disk()) QDir().mkpath(QFileInfo(HiveFile(hive)).absolutePath());
+    const int error =
+        WriteWholeFile(hivePaths[int(hive)],
+                       std::span(reinterpret_cast<const std::uint8_t*>(text.constData()),
+                                 std::size_t(text.size())),
+                       files);
+    // The values changed in place no longer match the file: it is read again next time.
+    hiveState.text = error == 0 ? std::move(text) : QByteArray();
+    return error == 0;
+}
+
+std::vector<tagSettingsDamage> CIniSettingsStore::CheckHives() {
+    for (const SettingsHive hive : {SettingsHive::kCurrentUser, SettingsHive::kLocalMachine}) {
+        const auto guard = Guard(hive);
+        Load(hive);
+    }
+    return std::exchange(damage, {});
 }
 
 bool CIniSettingsStore::CreateKey(SettingsHive hive, std::string_view key, bool* wasCreated) {
@@ -99,15 +180,14 @@ bool CIniSettingsStore::CreateKey(SettingsHive hive, std::string_view key, bool*
     const QString keyPath = KeyPath(key);
     if (keyPath.isEmpty()) return false;
     const auto guard = Guard(hive);
-    const auto file = Open(hive);
-    if (KeyExists(*file, keyPath)) return true;
-    if (!file->isWritable()) return false;
+    IniEntries& entries = Load(hive);
+    if (KeyExists(entries, keyPath)) return true;
     QString path;
     for (const QString& component : keyPath.split('/')) {
         path += (path.isEmpty() ? QString() : QStringLiteral("/")) + component;
-        file->setValue(path + '/' + kKeyMarker, QString());
+        entries[path + '/' + kKeyMarker] = tagIniValue{};
     }
-    if (!Flush(*file)) return false;
+    if (!Save(hive)) return false;
     if (wasCreated) *wasCreated = true;
     return true;
 }
@@ -118,10 +198,11 @@ std::optional<QString> CIniSettingsStore::ReadTyped(SettingsHive hive, std::stri
     const QString keyPath = KeyPath(key);
     if (keyPath.isEmpty() || name.empty()) return std::nullopt;
     const auto guard = Guard(hive);
-    const QVariant value = Open(hive)->value(ValueEntry(keyPath, name));
+    const IniEntries& entries = Load(hive);
+    const auto value = entries.find(ValueEntry(keyPath, name));
     // A value edited by hand into a list or a serialised variant is no value of ours.
-    if (value.typeId() != QMetaType::QString) return std::nullopt;
-    const QString text = value.toString();
+    if (value == entries.end() || !value->second.plain) return std::nullopt;
+    const QString& text = value->second.text;
     if (!text.startsWith(type)) return std::nullopt;
     return text.mid(type.size());
 }
@@ -148,10 +229,10 @@ bool CIniSettingsStore::Write(SettingsHive hive, std::string_view key, std::stri
     const QString keyPath = KeyPath(key);
     if (keyPath.isEmpty() || name.empty()) return false;
     const auto guard = Guard(hive);
-    const auto file = Open(hive);
-    if (!file->isWritable() || !KeyExists(*file, keyPath)) return false;
-    file->setValue(ValueEntry(keyPath, name), encoded);
-    return Flush(*file);
+    IniEntries& entries = Load(hive);
+    if (!KeyExists(entries, keyPath)) return false;
+    entries[ValueEntry(keyPath, name)] = tagIniValue{encoded};
+    return Save(hive);
 }
 
 bool CIniSettingsStore::WriteDword(SettingsHive hive, std::string_view key, std::string_view name,
@@ -169,10 +250,49 @@ bool CIniSettingsStore::DeleteTree(SettingsHive hive, std::string_view key) {
     const QString keyPath = KeyPath(key);
     if (keyPath.isEmpty()) return false;
     const auto guard = Guard(hive);
-    const auto file = Open(hive);
-    if (!file->isWritable() || !KeyExists(*file, keyPath)) return false;
-    file->remove(keyPath);
-    return Flush(*file);
+    IniEntries& entries = Load(hive);
+    if (!KeyExists(entries, keyPath)) return false;
+    const QString below = keyPath + u'/';
+    for (auto entry = entries.lower_bound(below);
+         entry != entries.end() && entry->first.startsWith(below);)
+        entry = entries.erase(entry);
+    return Save(hive);
+}
+
+QString SettingsDamageMessage(const std::vector<tagSettingsDamage>& damage) {
+    QStringList parts;
+    for (const tagSettingsDamage& hive : damage) {
+        QString part = hive.installation ? QStringLiteral(
+                                               "The default settings of this installation (%1) are "
+                                               "damaged. The program leaves that file as it is and "
+                                               "uses what still reads of it.")
+                                               .arg(QDir::toNativeSeparators(hive.file))
+                                         : QStringLiteral(
+                                               "Your settings file (%1) was damaged. Every setting "
+                                               "that could still be read was kept.")
+                                               .arg(QDir::toNativeSeparators(hive.file));
+        if (hive.oversized)
+            part += QStringLiteral(
+                        "\nThe file was far larger than settings ever are; only its "
+                        "first %1 KB were read.")
+                        .arg(kMaxHiveBytes / 1024);
+        if (!hive.lostValues.isEmpty()) {
+            QStringList names;
+            for (const QString& entry : hive.lostValues) names << ShownName(entry);
+            names.removeDuplicates();
+            part +=
+                QStringLiteral("\nThese could not be read and are back at their defaults:\n  ") +
+                names.join(QStringLiteral("\n  "));
+        }
+        if (hive.unreadableLines > 0)
+            part += QStringLiteral("\n%1 damaged line(s) could not be read at all.")
+                        .arg(hive.unreadableLines);
+        if (!hive.copy.isEmpty())
+            part += QStringLiteral("\nA copy of the damaged file was kept as %1.")
+                        .arg(QDir::toNativeSeparators(hive.copy));
+        parts << part;
+    }
+    return parts.join(QStringLiteral("\n\n"));
 }
 
 std::unique_ptr<CIniSettingsStore> OpenSettingsStore() {

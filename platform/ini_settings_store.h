@@ -1,21 +1,37 @@
 // The settings store on INI files, one per hive. Every change is written through at once under
-// the file's lock and merged with what other processes wrote meanwhile.
+// the file's lock and merged with what other processes wrote meanwhile. A damaged file is mended:
+// every value that still reads is kept, a copy of the damage is set aside, and what was lost is
+// kept for the program to tell the user once.
 #pragma once
 
 #include "document/settings_store.h"
+#include "files/file_system.h"
+#include "platform/ini_text.h"
 
 #include <QLockFile>
 #include <QString>
+#include <QStringList>
 
+#include <filesystem>
 #include <memory>
-
-class QSettings;
+#include <vector>
 
 namespace tessel {
 
+// What one damaged hive file cost.
+struct tagSettingsDamage {
+    QString file;
+    QString copy;  // where the damaged file was set aside; empty when it was left in place
+    QStringList lostValues;
+    int unreadableLines = 0;
+    bool oversized = false;     // far larger than settings ever are: only its beginning was read
+    bool installation = false;  // the installation's defaults, which the program never changes
+};
+
 class CIniSettingsStore : public CSettingsStore {
 public:
-    CIniSettingsStore(QString userFile, QString machineFile);
+    CIniSettingsStore(QString userFile, QString machineFile,
+                      CFileSystem& files = CFileSystem::Disk());
 
     bool CreateKey(SettingsHive hive, std::string_view key, bool* wasCreated) override;
     std::optional<std::uint32_t> ReadDword(SettingsHive hive, std::string_view key,
@@ -30,14 +46,21 @@ public:
 
     const QString& HiveFile(SettingsHive hive) const;
 
+    // Reads both hives, mending what is damaged, and hands over the damage found since the store
+    // was made that was not handed over before.
+    std::vector<tagSettingsDamage> CheckHives();
+
 private:
-    // Opens the hive's file. A damaged file is renamed to "<file>.corrupt" and the hive starts
-    // empty: the damage is kept for inspection, never read, and never overwritten.
-    std::unique_ptr<QSettings> Open(SettingsHive hive) const;
+    // The hive's values. A damaged user file is set aside as a copy named by the time and
+    // written again with every value that still reads.
+    IniEntries& Load(SettingsHive hive) const;
+    // Writes the hive's values as Load gave them, changed in place.
+    bool Save(SettingsHive hive) const;
     // Holds the hive for one whole operation against every other store, in this process or
     // another, so that a read never meets a half-done change and no change is merged into a
     // stale copy of the file. Empty when the hive's folder cannot hold the lock (a read-only
-    // machine-wide hive): the operation then goes on unguarded.
+    // machine-wide hive), or when the files are not on the disk: the operation then goes on
+    // unguarded.
     std::unique_ptr<QLockFile> Guard(SettingsHive hive) const;
     std::optional<QString> ReadTyped(SettingsHive hive, std::string_view key, std::string_view name,
                                      const QString& type) const;
@@ -46,7 +69,20 @@ private:
 
     QString userFile;
     QString machineFile;
+    CFileSystem& files;
+    std::filesystem::path hivePaths[2];
+    // The last text read or written of each hive and its values: most operations find the file
+    // as they left it and need not parse it again.
+    struct tagParsedHive {
+        QByteArray text;
+        IniEntries entries;
+    };
+    mutable tagParsedHive parsed[2];
+    mutable std::vector<tagSettingsDamage> damage;
 };
+
+// The one message that tells the user what damaged settings cost; empty when nothing did.
+QString SettingsDamageMessage(const std::vector<tagSettingsDamage>& damage);
 
 // The store of this user and this machine, in the folders of settings_folders.h.
 std::unique_ptr<CIniSettingsStore> OpenSettingsStore();

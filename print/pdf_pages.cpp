@@ -5,8 +5,8 @@
 
 namespace tessel {
 
-std::unique_ptr<QPdfWriter> MakePdfPages(const QString& path, QPageSize::PageSizeId paper) {
-    auto pages = std::make_unique<QPdfWriter>(path);
+std::unique_ptr<QPdfWriter> MakePdfPages(QIODevice* device, QPageSize::PageSizeId paper) {
+    auto pages = std::make_unique<QPdfWriter>(device);
     pages->setResolution(kPdfResolution);
     pages->setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait,
                                      QMarginsF(7.5, 8.5, 7.5, 8.5), QPageLayout::Millimeter));

@@ -15,6 +15,7 @@ constexpr int kPdfResolution = 1200;
 
 // Portrait pages of paper, with the unprintable edges of a typical printer (7.5 mm at the sides,
 // 8.5 mm at the top and bottom) kept free, so that the file prints at 1:1 without being shrunk.
-std::unique_ptr<QPdfWriter> MakePdfPages(const QString& path, QPageSize::PageSizeId paper);
+// The pages go to device, which must outlive the writer.
+std::unique_ptr<QPdfWriter> MakePdfPages(QIODevice* device, QPageSize::PageSizeId paper);
 
 }  // namespace tessel

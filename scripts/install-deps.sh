@@ -14,6 +14,7 @@ packages=(
     hyperfine time
     xdg-utils
     help2man dpkg-dev lintian appstream
+    e2fsprogs mount
 )
 
 missing=()

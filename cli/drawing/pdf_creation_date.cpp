@@ -1,15 +1,9 @@
 #include "cli/drawing/pdf_creation_date.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 namespace tessel::cli {
 
-bool SetPdfCreationDate(const QString& path, std::time_t time) {
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) return false;
-    QByteArray bytes = in.readAll();
-    in.close();
+bool SetPdfCreationDate(QByteArray* pdf, std::time_t time) {
+    QByteArray& bytes = *pdf;
     // The writer's form is "/CreationDate (D:YYYYMMDDHHmmSSZ)"; a date of the same length keeps
     // every byte offset of the file's cross-reference table right.
     static const QByteArray kKey = QByteArrayLiteral("/CreationDate (D:");
@@ -22,8 +16,7 @@ bool SetPdfCreationDate(const QString& path, std::time_t time) {
     if (std::strftime(date, sizeof date, "%Y%m%d%H%M%S", &utc) != std::size_t(kDigits))
         return false;
     bytes.replace(at + kKey.size(), kDigits, QByteArray(date, kDigits));
-    QSaveFile out(path);
-    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+    return true;
 }
 
 }  // namespace tessel::cli

@@ -1,5 +1,6 @@
 // tessel print: the 1:1 templates of a layout's pattern section and its summary page, as a PDF.
 #include "cli/command.h"
+#include "cli/design_io.h"
 #include "cli/drawing/drawing_runs.h"
 #include "cli/drawing_options.h"
 #include "document/layout_file/layout_restore.h"
@@ -8,6 +9,7 @@
 #include "print/pdf_pages.h"
 #include "print/print_job.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 
 #include <cmath>
@@ -64,13 +66,16 @@ int RunPrint(const QCommandLineParser& parser) {
     if (!layout) return Fail(QStringLiteral("%1: its layout record is damaged").arg(path));
 
     const tagPrintSource source{&design, *layout, 1, QFileInfo(path).fileName().toStdString()};
-    const auto pages =
-        MakePdfPages(out, paper == QLatin1String("a4") ? QPageSize::A4 : QPageSize::Letter);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    auto pages =
+        MakePdfPages(&pdf, paper == QLatin1String("a4") ? QPageSize::A4 : QPageSize::Letter);
     CEmbTesselPrint printer;
     if (!PrintJob(printer, source, *pages)) {
         return Fail(QStringLiteral("%1: cannot be written").arg(out));
     }
-    return kSuccess;
+    pages.reset();
+    return WriteOutputFile(out, pdf.data()) ? kSuccess : kFailure;
 }
 
 }  // namespace tessel::cli

@@ -9,10 +9,10 @@
 #include "render/draw_ctrl.h"
 #include "render/tenth_mm_mapping.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace tessel::cli {
@@ -56,18 +56,16 @@ private:
 };
 
 bool SavePng(const QString& path, const QImage& image) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit()) return true;
-    Fail(QStringLiteral("%1: cannot be written").arg(path));
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    if (image.save(&png, "PNG")) return WriteOutputFile(path, png.data());
+    Fail(QStringLiteral("%1: cannot be written (the picture cannot be made)").arg(path));
     return false;
 }
 
 bool SaveSvg(const QString& path, const CDesignPicture& picture) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Fail(QStringLiteral("%1: cannot be written").arg(path));
-        return false;
-    }
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
     svg.setResolution(int(kScreenDpi));
@@ -76,9 +74,7 @@ bool SaveSvg(const QString& path, const CDesignPicture& picture) {
     QPainter painter(&svg);
     picture.Paint(painter);
     painter.end();
-    if (file.commit()) return true;
-    Fail(QStringLiteral("%1: cannot be written").arg(path));
-    return false;
+    return WriteOutputFile(path, file.data());
 }
 
 }  // namespace

@@ -5,8 +5,7 @@
 #include "app/machine_link/plugins/write_image.h"
 #include "tests/app/app_fixture.h"
 #include "tests/companions/qtest_cases.h"
-
-#include <unistd.h>
+#include "tests/support/failing_file_system.h"
 
 #include <QApplication>
 #include <QLibrary>
@@ -98,7 +97,9 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("old");
         }
-        QCOMPARE(int(WriteImageFile(drive.path(), name, kImage, replace).outcome), outcome);
+        QCOMPARE(int(WriteImageFile(drive.path(), VolumeOf(drive.path()), name, kImage, replace)
+                         .outcome),
+                 outcome);
         if (!fileAfter.isEmpty())
             QCOMPARE(Contents(QDir(drive.path()).filePath(fileAfter)), kImage);
         if (existing && !replace) QCOMPARE(Contents(old), QByteArray("old"));
@@ -108,10 +109,14 @@ private slots:
     }
 
     void ReadOnlyFolderIsRefusedAndNothingIsWritten() {
-        if (::geteuid() == 0) QSKIP("the superuser writes into read-only folders");
         QTemporaryDir drive;
         QFile::setPermissions(drive.path(), QFile::ReadOwner | QFile::ExeOwner);
-        QCOMPARE(WriteImageFile(drive.path(), QStringLiteral("a.qsi"), kImage, false).outcome,
+        // The superuser may write into a read-only folder; the drive refuses as it would.
+        test::CFailingFileSystem refusing;
+        refusing.failCreate = true;
+        refusing.createError = EROFS;
+        QCOMPARE(WriteImageFile(drive.path(), 0, QStringLiteral("a.qsi"), kImage, false, refusing)
+                     .outcome,
                  WriteOutcome::kReadOnly);
         QFile::setPermissions(drive.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(QDir(drive.path()).isEmpty());

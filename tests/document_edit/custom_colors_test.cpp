@@ -3,7 +3,7 @@
 
 #include "colour/color_name.h"
 #include "tests/colour/temp_folder.h"
-#include "tests/document_edit/failing_file_system.h"
+#include "tests/support/failing_file_system.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "files/memory_file.h"
 #include "model/design_tree/emb_data.h"
 #include "model/design_tree/emb_group.h"
+#include "tests/support/failing_file_system.h"
 
 #include <gtest/gtest.h>
 
@@ -81,55 +82,6 @@ public:
     }
 };
 inline constexpr char kFixedStamp[] = "20260307090503";
-
-// The real disk, except for the calls told to fail.
-class CFailingFileSystem : public CFileSystem {
-public:
-    bool failOpen = false;
-    bool failCreate = false;
-    bool failRename = false;
-    // Writes fail once this many bytes have been written; negative: never.
-    long failWriteAfter = -1;
-
-    std::unique_ptr<CFileStream> OpenForReading(const std::filesystem::path& path) override {
-        return failOpen ? nullptr : Disk().OpenForReading(path);
-    }
-    std::unique_ptr<CFileStream> CreateBeside(const std::filesystem::path& target,
-                                              std::filesystem::path* created) override {
-        if (failCreate) return nullptr;
-        auto inner = Disk().CreateBeside(target, created);
-        if (!inner) return nullptr;
-        return std::make_unique<CLimitedStream>(std::move(inner), failWriteAfter);
-    }
-    bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-        return !failRename && Disk().Rename(from, to);
-    }
-    bool Remove(const std::filesystem::path& path) override { return Disk().Remove(path); }
-
-private:
-    class CLimitedStream : public CFileStream {
-    public:
-        CLimitedStream(std::unique_ptr<CFileStream> stream, long limit)
-            : inner(std::move(stream)), left(limit) {}
-        std::size_t Read(void* b, std::size_t n) override { return inner->Read(b, n); }
-        bool Write(const void* d, std::size_t n) override {
-            if (left >= 0) {
-                if (long(n) > left) return false;
-                left -= long(n);
-            }
-            return inner->Write(d, n);
-        }
-        bool Seek(std::uint64_t p) override { return inner->Seek(p); }
-        std::uint64_t GetPosition() const override { return inner->GetPosition(); }
-        std::uint64_t GetLength() const override { return inner->GetLength(); }
-        bool Flush() override { return inner->Flush(); }
-        bool Close() override { return inner->Close(); }
-
-    private:
-        std::unique_ptr<CFileStream> inner;
-        long left;
-    };
-};
 
 // A folder of its own for one test, removed with everything in it when the test ends.
 class CTempFolder {

@@ -118,13 +118,17 @@ TEST(DesignFileSave, ReplacingKeepsPermissionsAndWritesThroughLinks) {
 }
 
 TEST(DesignFileSave, AFileTheUserMayNotWriteIsNotReplaced) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write every file";
     const test::CTempFolder folder;
     auto design = test::MakeDesign(1, 10);
     const fs::path path = folder.path / "locked.tly";
     test::WriteBytes(path, kOldBytes);
     ::chmod(path.c_str(), 0444);
+    // The superuser may write every file; the disk refuses as it refuses a plain user.
+    test::CFailingFileSystem disk;
+    disk.failCreate = true;
+    disk.createError = EACCES;
     CEmbTesselFile file;
+    file.SetFileSystem(&disk);
     EXPECT_FALSE(file.WriteFile(path, design.get(), nullptr, nullptr, false));
     EXPECT_EQ(test::ReadBytes(path), kOldBytes);
     EXPECT_EQ(EntriesIn(folder.path), 1u);

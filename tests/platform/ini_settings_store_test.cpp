@@ -1,13 +1,16 @@
 // The settings store on INI files: case, types, first and second start, deleting, two writers
-// at once, and damaged files.
+// at once, damaged files mended and a full disk.
 #include "platform/ini_settings_store.h"
 
 #include "document/settings.h"
 #include "platform/settings_folders.h"
+#include "tests/support/failing_file_system.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +77,28 @@ private slots:
         QVERIFY(store->WriteString(kUser, kSettingsKey, kDesignFolderValue, text.toStdString()));
         CIniSettingsStore reopened(UserFile(), MachineFile());
         QCOMPARE(reopened.ReadString(kUser, kSettingsKey, kDesignFolderValue), text.toStdString());
+    }
+
+    // Files the store wrote before it read them itself were QSettings' INI files.
+    void ReadsWhatQSettingsWrote() {
+        const QString text =
+            QString::fromUtf8("sz:C:\\a, b; \"q\" = \xc3\xa9 \xf0\x9f\xa7\xb5\t@\n end ");
+        QDir().mkpath(folder->filePath("user"));
+        {
+            QSettings old(UserFile(), QSettings::IniFormat);
+            old.setValue("software/corvel/tesseltool/settings/.", QString());
+            old.setValue("software/corvel/tesseltool/settings/.designfolder", text);
+            old.setValue("software/corvel/tesseltool/settings/.unitmode", "dword:00000000");
+            old.setValue("software/corvel/tesseltool/settings/.designfolder(180x180)",
+                         "sz:/srv/180");
+        }
+        CIniSettingsStore reading(UserFile(), MachineFile());
+        QVERIFY(reading.CheckHives().empty());
+        QCOMPARE(reading.ReadString(kUser, kSettingsKey, kDesignFolderValue),
+                 text.mid(3).toStdString());
+        QCOMPARE(reading.ReadString(kUser, kSettingsKey, kDesignFolder180Value),
+                 std::string("/srv/180"));
+        QCOMPARE(ReadUnitMode(reading), 0);
     }
 
     void WritesNeedAnExistingKey() {
@@ -169,28 +194,130 @@ private slots:
         }
     }
 
-    void CorruptFileReadsAsMissingAndIsSetAside_data() {
-        QTest::addColumn<QByteArray>("damage");
-        const QByteArray valid =
-            "[software]\ncorvel\\tesseltool\\.=\n"
-            "corvel\\tesseltool\\.machinetype=dword:00000005\n";
-        QTest::newRow("binary") << valid + QByteArray("\x00\x01\x02", 3);
-        QTest::newRow("broken utf-8") << valid + "corvel\\tesseltool\\.x=sz:\xff\xfe\n";
-        QTest::newRow("unterminated section") << "[software\n" + valid;
+    QByteArray Contents(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    void CorruptFileReadsAsMissingAndIsSetAside() {
+    QStringList DamagedCopies(const QString& hiveFile) {
+        const QFileInfo hive(hiveFile);
+        QStringList copies;
+        for (const QString& name :
+             QDir(hive.absolutePath()).entryList({hive.fileName() + ".damaged-*"}, QDir::Files))
+            copies << QDir(hive.absolutePath()).filePath(name);
+        return copies;
+    }
+
+    void DamagedFileKeepsWhatStillReads_data() {
+        QTest::addColumn<QByteArray>("damage");
+        QTest::addColumn<QString>("lost");
+        QTest::addColumn<int>("unreadable");
+        QTest::addColumn<bool>("oversized");
+        QTest::newRow("binary") << QByteArray("\x00\x01\x02", 3) << QString() << 1 << false;
+        QTest::newRow("NUL inside a value")
+            << QByteArray("corvel\\tesseltool\\.language=dword:\x00\n", 36)
+            << "language (in software\\corvel\\tesseltool)" << 0 << false;
+        QTest::newRow("broken utf-8") << QByteArray("corvel\\tesseltool\\.x=sz:\xff\xfe\n")
+                                      << "x (in software\\corvel\\tesseltool)" << 0 << false;
+        QTest::newRow("section name broken")
+            << QByteArray("[soft\xffware]\ncorvel\\.y=dword:00000001\n") << QString("y (in corvel)")
+            << 1 << false;
+        QTest::newRow("unterminated section")
+            << QByteArray("[software\ncorvel\\.z=dword:00000001\n") << QString("z (in corvel)") << 1
+            << false;
+        QTest::newRow("a line that is no setting")
+            << QByteArray("no equals sign here\n") << QString() << 1 << false;
+        QTest::newRow("50 MB") << QByteArray(50 * 1024 * 1024, 'x') << QString() << 0 << true;
+    }
+
+    // One damaged line costs only itself: the rest reads, a copy of the damage is set aside, the
+    // file is mended, and the loss is told of once.
+    void DamagedFileKeepsWhatStillReads() {
         QFETCH(QByteArray, damage);
+        QFETCH(QString, lost);
+        QFETCH(int, unreadable);
+        QFETCH(bool, oversized);
         QDir().mkpath(folder->filePath("user"));
-        WriteFile(UserFile(), damage);
+        const QByteArray file =
+            "[software]\ncorvel\\tesseltool\\.=\n"
+            "corvel\\tesseltool\\.machinetype=dword:00000005\n" +
+            damage +
+            "\n[software]\ncorvel\\tesseltool\\settings\\.=\n"
+            "corvel\\tesseltool\\settings\\.unitmode=dword:00000000\n";
+        WriteFile(UserFile(), file);
         CIniSettingsStore damaged(UserFile(), MachineFile());
-        QCOMPARE(damaged.ReadDword(kUser, kProductKey, kMachineTypeValue), std::nullopt);
-        QFile setAside(UserFile() + ".corrupt");
-        QVERIFY(setAside.open(QIODevice::ReadOnly));
-        QCOMPARE(setAside.readAll(), damage);
-        // The hive works again from empty; the first start copies the defaults.
-        CopyFirstStartSettings(damaged);
-        QCOMPARE(damaged.ReadDword(kUser, kProductKey, kMachineTypeValue), std::uint32_t(3));
+        QCOMPARE(damaged.ReadDword(kUser, kProductKey, kMachineTypeValue), std::uint32_t(5));
+        if (!oversized) QCOMPARE(ReadUnitMode(damaged), 0);
+
+        const std::vector<tagSettingsDamage> told = damaged.CheckHives();
+        QCOMPARE(told.size(), std::size_t(1));
+        QCOMPARE(told[0].file, UserFile());
+        QCOMPARE(told[0].oversized, oversized);
+        QCOMPARE(told[0].unreadableLines, unreadable);
+        QCOMPARE(told[0].installation, false);
+        const QString message = SettingsDamageMessage(told);
+        if (!lost.isEmpty()) QVERIFY2(message.contains(lost), qPrintable(message));
+        QVERIFY2(message.contains(told[0].copy), qPrintable(message));
+        QCOMPARE(DamagedCopies(UserFile()), QStringList{told[0].copy});
+        QCOMPARE(Contents(told[0].copy), file);
+
+        // Told once: the mended file is sound, for this store and the next start.
+        QVERIFY(damaged.CheckHives().empty());
+        CIniSettingsStore next(UserFile(), MachineFile());
+        QVERIFY(next.CheckHives().empty());
+        QCOMPARE(next.ReadDword(kUser, kProductKey, kMachineTypeValue), std::uint32_t(5));
+    }
+
+    void EachDamageKeepsItsOwnCopy() {
+        QDir().mkpath(folder->filePath("user"));
+        for (int i = 0; i < 7; ++i) {
+            WriteFile(UserFile(), "[software]\ncorvel\\.x=1\n\xff" + QByteArray::number(i));
+            CIniSettingsStore damaged(UserFile(), MachineFile());
+            QCOMPARE(damaged.CheckHives().size(), std::size_t(1));
+        }
+        // The newest five are kept, each with its own damage.
+        const QStringList copies = DamagedCopies(UserFile());
+        QCOMPARE(copies.size(), 5);
+        QSet<QByteArray> contents;
+        for (const QString& copy : copies) contents.insert(Contents(copy));
+        QCOMPARE(contents.size(), 5);
+        QVERIFY(
+            !contents.contains("[software]\ncorvel\\.x=1\n\xff"
+                               "0"));
+    }
+
+    void InstallationDefaultsAreReadButNeverChanged() {
+        QDir().mkpath(folder->filePath("machine"));
+        const QByteArray installed =
+            "[software]\ncorvel\\tesseltool\\.=\n"
+            "corvel\\tesseltool\\.machinetype=dword:00000006\n"
+            "corvel\\tesseltool\\.language=\xff\n";
+        WriteFile(MachineFile(), installed);
+        CopyFirstStartSettings(*store);
+        QCOMPARE(store->ReadDword(kUser, kProductKey, kMachineTypeValue), std::uint32_t(6));
+        const std::vector<tagSettingsDamage> told = store->CheckHives();
+        QCOMPARE(told.size(), std::size_t(1));
+        QVERIFY(told[0].installation);
+        QVERIFY(told[0].copy.isEmpty());
+        QVERIFY(SettingsDamageMessage(told).contains("language"));
+        QVERIFY(store->CheckHives().empty());
+        QCOMPARE(Contents(MachineFile()), installed);
+        QCOMPARE(QDir(folder->filePath("machine")).entryList(QDir::Files),
+                 QStringList{"machine-settings.ini"});
+    }
+
+    void SavesOnAFullDiskLeaveTheFileAsItWas() {
+        QVERIFY(store->CreateKey(kUser, kProductKey, nullptr));
+        QVERIFY(store->WriteDword(kUser, kProductKey, kMachineTypeValue, 5));
+        const QByteArray before = Contents(UserFile());
+        test::CFailingFileSystem full;
+        full.failWriteAfter = 10;
+        CIniSettingsStore onFullDisk(UserFile(), MachineFile(), full);
+        QVERIFY(!onFullDisk.WriteDword(kUser, kProductKey, kMachineTypeValue, 7));
+        QVERIFY(!onFullDisk.CreateKey(kUser, kSettingsKey, nullptr));
+        QCOMPARE(Contents(UserFile()), before);
+        QCOMPARE(QDir(folder->filePath("user")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"user-settings.ini"});
     }
 
     void UnwritableHiveRefusesChanges() {

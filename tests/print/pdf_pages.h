@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -38,11 +39,15 @@ public:
     CPrintedPdf(const tagPrintSource& source, QPageSize::PageSizeId paper = QPageSize::A4,
                 const std::function<void(QPdfWriter&)>& shape = {}) {
         path = folder.filePath(QStringLiteral("pages.pdf"));
-        auto pages = MakePdfPages(path, paper);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        auto pages = MakePdfPages(&file, paper);
         if (shape) shape(*pages);
         CEmbTesselPrint printer;
         printed = PrintJob(printer, source, *pages);
         expectedPages = CountJobPages(source, *pages);
+        pages.reset();
+        printed = file.flush() && printed;
     }
 
     // A PDF file that was written elsewhere.

@@ -16,4 +16,8 @@ struct tagDrive {
 // Volumes mounted where the desktop mounts removable media.
 QList<tagDrive> RemovableDrives();
 
+// True for a folder where removable drives are mounted that lies on no such drive: what a drive
+// that was taken out leaves behind, an empty folder on the internal disk.
+bool IsLeftByRemovedDrive(const QString& folder);
+
 }  // namespace tessel

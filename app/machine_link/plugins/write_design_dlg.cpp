@@ -18,6 +18,8 @@ namespace tessel {
 namespace {
 
 constexpr int kPathRole = Qt::UserRole;
+// The volume the place was on when it was listed: the write goes there or nowhere.
+constexpr int kVolumeRole = Qt::UserRole + 1;
 
 }  // namespace
 
@@ -55,7 +57,9 @@ CWriteDesignDlg::CWriteDesignDlg(QByteArrayView image, QString fileName, QString
 }
 
 void CWriteDesignDlg::ListDrives() {
-    const QString chosen = ChosenPlace().isEmpty() ? folder : ChosenPlace();
+    const QListWidgetItem* current = places->currentItem();
+    const QString chosen = current ? ChosenPlace() : folder;
+    const quint64 chosenVolume = current ? current->data(kVolumeRole).toULongLong() : 0;
     places->clear();
     for (const tagDrive& drive : RemovableDrives()) {
         auto* item = new QListWidgetItem(
@@ -64,13 +68,14 @@ void CWriteDesignDlg::ListDrives() {
                      drive.readOnly ? QStringLiteral(", read-only") : QString()),
             places);
         item->setData(kPathRole, drive.rootPath);
+        item->setData(kVolumeRole, VolumeOf(drive.rootPath));
         item->setToolTip(drive.rootPath);
     }
-    SelectPlace(chosen);
+    SelectPlace(chosen, chosenVolume);
     writeButton->setEnabled(!ChosenPlace().isEmpty());
 }
 
-void CWriteDesignDlg::SelectPlace(const QString& path) {
+void CWriteDesignDlg::SelectPlace(const QString& path, quint64 volume) {
     if (path.isEmpty()) {
         if (places->count() > 0) places->setCurrentRow(0);
         return;
@@ -81,12 +86,15 @@ void CWriteDesignDlg::SelectPlace(const QString& path) {
             return;
         }
     }
-    if (!QFileInfo(path).isDir()) {
+    // A place whose drive is gone is not offered again as the folder left in its stead.
+    if (!QFileInfo(path).isDir() || IsLeftByRemovedDrive(path) ||
+        (volume != 0 && VolumeOf(path) != volume)) {
         if (places->count() > 0) places->setCurrentRow(0);
         return;
     }
     auto* item = new QListWidgetItem(QDir::toNativeSeparators(path), places);
     item->setData(kPathRole, path);
+    item->setData(kVolumeRole, VolumeOf(path));
     places->setCurrentItem(item);
 }
 
@@ -98,21 +106,22 @@ QString CWriteDesignDlg::ChosenPlace() const {
 void CWriteDesignDlg::ChooseOtherFolder() {
     const QString picked =
         QFileDialog::getExistingDirectory(this, QStringLiteral("Write to Folder"), ChosenPlace());
-    if (!picked.isEmpty()) SelectPlace(picked);
+    if (!picked.isEmpty()) SelectPlace(picked, VolumeOf(picked));
 }
 
 void CWriteDesignDlg::accept() {
     const QString place = ChosenPlace();
     if (place.isEmpty()) return;
     const QString shown = QDir::toNativeSeparators(place);
-    tagWriteResult result = WriteImageFile(place, fileName, image, false);
+    const quint64 volume = places->currentItem()->data(kVolumeRole).toULongLong();
+    tagWriteResult result = WriteImageFile(place, volume, fileName, image, false);
     if (result.outcome == WriteOutcome::kExists) {
         const auto answer = QMessageBox::question(
             this, windowTitle(),
             QStringLiteral("\"%1\" already exists in %2.\nDo you want to replace it?")
                 .arg(fileName, shown));
         if (answer != QMessageBox::Yes) return;
-        result = WriteImageFile(place, fileName, image, true);
+        result = WriteImageFile(place, volume, fileName, image, true);
     }
     switch (result.outcome) {
         case WriteOutcome::kWritten:
@@ -133,6 +142,13 @@ void CWriteDesignDlg::accept() {
                                                 "write-protected or read-only.\nNothing was "
                                                 "written.")
                                      .arg(shown));
+            return;
+        case WriteOutcome::kRemoved:
+            QMessageBox::warning(this, windowTitle(),
+                                 QStringLiteral("The drive %1 was removed.\nNothing was written. "
+                                                "Put the drive back, then choose it again.")
+                                     .arg(shown));
+            ListDrives();
             return;
         case WriteOutcome::kFailed:
             QMessageBox::warning(this, windowTitle(),

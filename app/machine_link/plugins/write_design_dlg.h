@@ -29,7 +29,8 @@ public slots:
 
 private:
     void ChooseOtherFolder();
-    void SelectPlace(const QString& path);
+    // volume, when not 0, is the volume the place must still be on.
+    void SelectPlace(const QString& path, quint64 volume);
     QString ChosenPlace() const;
 
     QByteArrayView image;

@@ -1,66 +1,69 @@
 #include "app/machine_link/plugins/write_image.h"
 
+#include "files/whole_file_writer.h"
+
 #include <cerrno>
 #include <cstring>
+#include <span>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStorageInfo>
 
 namespace tessel {
 namespace {
 
-// The new name in the folder survives a pulled stick only once the folder itself is synced.
-void SyncFolder(const QString& folder) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+QString SystemWords(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+tagWriteResult Failure(int error) {
+    if (error == kReadBackDiffers)
+        return {WriteOutcome::kFailed,
+                QStringLiteral("What the drive holds differs from the design.")};
+    if (error == ENOSPC || error == EDQUOT) return {WriteOutcome::kNoSpace, SystemWords(error)};
+    if (error == EROFS || error == EACCES || error == EPERM)
+        return {WriteOutcome::kReadOnly, SystemWords(error)};
+    return {WriteOutcome::kFailed, SystemWords(error)};
 }
 
-tagWriteResult Failure(const QSaveFile& file) {
-    const int error = errno;
-    if (error == ENOSPC || error == EDQUOT || file.error() == QFileDevice::ResourceError)
-        return {WriteOutcome::kNoSpace, file.errorString()};
-    if (error == EROFS || error == EACCES || error == EPERM)
-        return {WriteOutcome::kReadOnly, file.errorString()};
-    return {WriteOutcome::kFailed, file.errorString()};
+// A drive pulled out leaves its mount-point folder behind on the internal disk, under the same
+// name: only the volume's number tells them apart.
+bool StillOnVolume(const QString& folder, quint64 volume) {
+    return volume == 0 || VolumeOf(folder) == volume;
 }
 
 }  // namespace
 
-tagWriteResult WriteImageFile(const QString& folder, const QString& fileName, QByteArrayView image,
-                              bool replace) {
+quint64 VolumeOf(const QString& folder) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(folder).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return 0;
+    return quint64(info.st_dev);
+}
+
+tagWriteResult WriteImageFile(const QString& folder, quint64 volume, const QString& fileName,
+                              QByteArrayView image, bool replace, CFileSystem& files) {
     const QString name = QFileInfo(fileName).fileName();
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         return {WriteOutcome::kFailed, QStringLiteral("The design has no file name.")};
+    if (!StillOnVolume(folder, volume)) return {WriteOutcome::kRemoved, SystemWords(ENODEV)};
     const QFileInfo place(folder);
-    if (!place.isDir())
-        return {WriteOutcome::kFailed, QString::fromLocal8Bit(std::strerror(ENOENT))};
-    const QStorageInfo volume(folder);
-    if ((volume.isValid() && volume.isReadOnly()) || !place.isWritable())
-        return {WriteOutcome::kReadOnly, QString::fromLocal8Bit(std::strerror(EROFS))};
+    if (!place.isDir()) return {WriteOutcome::kFailed, SystemWords(ENOENT)};
+    const QStorageInfo storage(folder);
+    if ((storage.isValid() && storage.isReadOnly()) || !place.isWritable())
+        return {WriteOutcome::kReadOnly, SystemWords(EROFS)};
     const QString path = QDir(folder).filePath(name);
     if (QFileInfo::exists(path) && !replace) return {WriteOutcome::kExists, {}};
-    if (volume.isValid() && volume.bytesAvailable() >= 0 && volume.bytesAvailable() < image.size())
-        return {WriteOutcome::kNoSpace, QString::fromLocal8Bit(std::strerror(ENOSPC))};
 
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) return Failure(file);
-    if (file.write(image.data(), image.size()) != image.size()) {
-        const tagWriteResult failure = Failure(file);
-        file.cancelWriting();
-        return failure;
-    }
-    // commit syncs the file to the disk before it takes the name.
-    if (!file.commit()) return Failure(file);
-    SyncFolder(folder);
-    return {WriteOutcome::kWritten, {}};
+    const int error = WriteWholeFile(
+        QFile::encodeName(path).toStdString(),
+        std::span(reinterpret_cast<const std::uint8_t*>(image.data()), std::size_t(image.size())),
+        files);
+    if (error == 0) return {WriteOutcome::kWritten, {}};
+    // A drive taken out during the write fails it with any error at all.
+    if (!StillOnVolume(folder, volume)) return {WriteOutcome::kRemoved, SystemWords(error)};
+    return Failure(error);
 }
 
 }  // namespace tessel
