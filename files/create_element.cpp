@@ -9,14 +9,14 @@ namespace tessel {
 namespace {
 
 constexpr std::int32_t kSplitDesignHoop = 5;
-// No edit of this system makes placements beyond these, and the design model's arithmetic on
-// positions and scaled stitches stays within int32 inside them.
-constexpr std::int32_t kMaxRecordScale = 1000;
+// No edit of this system makes positions beyond this, and the design model's arithmetic on
+// positions stays within int32 inside it.
 constexpr std::int32_t kMaxRecordPosition = 10000000;
 
 bool IsPlausible(const CEmbEditData& r) {
-    return r.scale >= 1 && r.scale <= kMaxRecordScale && r.x >= -kMaxRecordPosition &&
-           r.x <= kMaxRecordPosition && r.y >= -kMaxRecordPosition && r.y <= kMaxRecordPosition;
+    return r.scale >= kSmallestElementScale && r.scale <= kLargestElementScale &&
+           r.x >= -kMaxRecordPosition && r.x <= kMaxRecordPosition &&
+           r.y >= -kMaxRecordPosition && r.y <= kMaxRecordPosition;
 }
 
 std::unique_ptr<CEmbNode> GeneratedElementFrom(const CEmbEditData& record) {

@@ -50,6 +50,7 @@ bool CEmbCtrl::RotateSelectionTo(int angle) {
 }
 
 bool CEmbCtrl::ScaleSelectionTo(int percent) {
+    if (percent < kSmallestElementScale || percent > kLargestElementScale) return false;
     const CEmbNode* reference = ReferenceElement();
     if (!reference) return false;
     return ApplyToSelection(percent - reference->scale, &CEmbNode::ScaleBy);

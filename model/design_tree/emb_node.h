@@ -8,6 +8,11 @@
 
 namespace tessel {
 
+// The scales an element may be given, in percent: no edit makes more, and within them the design
+// model's arithmetic on scaled stitches and positions stays inside int32.
+constexpr std::int32_t kSmallestElementScale = 1;
+constexpr std::int32_t kLargestElementScale = 1000;
+
 class CEmbData;
 class CEmbGroup;
 

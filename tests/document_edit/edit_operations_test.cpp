@@ -116,6 +116,23 @@ TEST(ScaleSelectionTo, ScalesFromTheReferenceOrTakesItBack) {
     EXPECT_EQ(ctrl.GetUnionRect(true), (RECT{-1000, 1000, 1000, -1000}));
 }
 
+TEST(ScaleSelectionTo, TakesOnlyTheScalesAnElementMayHave) {
+    struct Case {
+        int percent;
+        bool accepted;
+    };
+    const Case cases[] = {{1, true},      {1000, true},       {0, false},
+                          {-100, false},  {1001, false},      {2147483647, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.percent);
+        CEmbCtrl ctrl;  // no editing area: nothing else holds the scale back
+        ctrl.AddElement(MakeSquareAt(0, 0, 500));
+        At(ctrl, 0).selected = 1;
+        EXPECT_EQ(ctrl.ScaleSelectionTo(c.percent), c.accepted);
+        EXPECT_EQ(At(ctrl, 0).scale, c.accepted ? c.percent : 100);
+    }
+}
+
 TEST(Mirror, ADoubleFlipBecomesAHalfTurnAndTwiceRestores) {
     CEmbCtrl ctrl;
     ctrl.AddElement(MakeRightwardBar(0, 0));
