@@ -135,6 +135,28 @@ std::span<const tagRibbonTab> RibbonTabs() { return kTabs; }
 std::span<const tagRibbonPanel> RibbonPanels() { return kPanels; }
 std::span<const tagRibbonElement> RibbonElements() { return kElements; }
 
+QList<QKeySequence> StandardShortcutsOf(int id) {
+    switch (id) {
+        case ID_FILE_OPEN:
+            return QKeySequence::keyBindings(QKeySequence::Open);
+        case ID_FILE_SAVE:
+            return QKeySequence::keyBindings(QKeySequence::Save);
+        case ID_EDIT_UNDO:
+            return QKeySequence::keyBindings(QKeySequence::Undo);
+        case ID_EDIT_REDO: {
+            // Ctrl+Y as on the machines' own software, beside the desktop's Redo.
+            QList<QKeySequence> keys{QKeySequence(Qt::CTRL | Qt::Key_Y)};
+            for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Redo))
+                if (!keys.contains(key)) keys << key;
+            return keys;
+        }
+        case ID_HELP:
+            return QKeySequence::keyBindings(QKeySequence::HelpContents);
+        default:
+            return {};
+    }
+}
+
 QString PlainRibbonText(std::string_view text) {
     QString plain;
     for (std::size_t i = 0; i < text.size(); ++i) {

@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include <QKeySequence>
+#include <QList>
 #include <QStyle>
 
 namespace tessel {
@@ -48,6 +50,9 @@ struct tagRibbonElement {
 std::span<const tagRibbonTab> RibbonTabs();
 std::span<const tagRibbonPanel> RibbonPanels();
 std::span<const tagRibbonElement> RibbonElements();
+
+// The desktop's usual keys for a command: Open, Save, Undo, Redo and Help; none for the others.
+QList<QKeySequence> StandardShortcutsOf(int id);
 
 // The text without its '&' marks.
 QString PlainRibbonText(std::string_view text);

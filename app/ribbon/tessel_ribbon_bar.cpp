@@ -104,6 +104,7 @@ CTesselRibbonBar::CTesselRibbonBar(QWidget* parent) : QWidget(parent) {
     BuildFileMenu();
     BuildTabRowButtons(row);
     InstallKeyTips();
+    qApp->installEventFilter(this);
 }
 
 QAction* CTesselRibbonBar::MakeAction(const tagRibbonElement& element) {
@@ -112,6 +113,16 @@ QAction* CTesselRibbonBar::MakeAction(const tagRibbonElement& element) {
     action->setToolTip(TipOf(element));
     action->setCheckable(element.kind == RibbonKind::kCheck);
     const int id = element.id;
+    // One action of a command carries its keys; on the ribbon itself they work in the whole
+    // window, also for the commands of the File menu.
+    const QList<QKeySequence> keys = StandardShortcutsOf(id);
+    const QList<QAction*> others = actions.values(id);
+    if (!keys.isEmpty() && std::none_of(others.begin(), others.end(), [](const QAction* other) {
+            return !other->shortcut().isEmpty();
+        })) {
+        action->setShortcuts(keys);
+        addAction(action);
+    }
     connect(action, &QAction::triggered, this, [this, id] { emit commandTriggered(id); });
     actions.insert(id, action);
     return action;
@@ -334,11 +345,85 @@ void CTesselRibbonBar::StartKeyTips(std::string_view tab) {
     keyTipTab = tab;
     keyTipTyped.clear();
     setFocus(Qt::ShortcutFocusReason);
+    ShowElementKeyTips();
+}
+
+void CTesselRibbonBar::EndKeyTips() {
+    keyTipTab.reset();
+    keyTipBadges.Hide();
+}
+
+void CTesselRibbonBar::ShowTopKeyTips() {
+    std::vector<tagKeyTip> tips{{PlaceOf(fileButton), QStringLiteral("F")}};
+    for (int index = 0; index < int(RibbonTabs().size()); ++index) {
+        if (!tabBar->isTabVisible(index)) continue;
+        const QRect tab = tabBar->tabRect(index);
+        tips.push_back({QRect(tabBar->mapTo(this, tab.topLeft()), tab.size()),
+                        ToQString(RibbonTabs()[std::size_t(index)].keyTip)});
+    }
+    for (const tagRibbonElement& element : RibbonElements()) {
+        if (element.place != RibbonPlace::kTabRow || element.keyTip.empty()) continue;
+        tips.push_back({PlaceOf(element.id == 0 ? styleButton : ButtonOf(element.id)),
+                        ToQString(element.keyTip)});
+    }
+    keyTipBadges.Show(tips);
+    topKeyTipsShown = true;
+}
+
+void CTesselRibbonBar::ShowElementKeyTips() {
+    std::vector<tagKeyTip> tips;
+    for (const tagRibbonElement& element : RibbonElements()) {
+        if (element.place != RibbonPlace::kPanel || element.kind == RibbonKind::kMenuItem ||
+            element.keyTip.empty() || !ToQString(element.keyTip).startsWith(keyTipTyped))
+            continue;
+        const bool inTab =
+            std::any_of(RibbonPanels().begin(), RibbonPanels().end(), [&](const tagRibbonPanel& p) {
+                return p.name == element.panel && p.tab == *keyTipTab;
+            });
+        if (!inTab) continue;
+        QWidget* target = element.kind == RibbonKind::kEdit
+                              ? static_cast<QWidget*>(editBoxes.at(element.id))
+                              : ButtonOf(element.id);
+        if (target && target->isVisible())
+            tips.push_back({PlaceOf(target), ToQString(element.keyTip)});
+    }
+    keyTipBadges.Show(tips);
+}
+
+QToolButton* CTesselRibbonBar::ButtonOf(int id) const {
+    for (QAction* action : actions.values(id))
+        for (QObject* user : action->associatedObjects())
+            if (auto* button = qobject_cast<QToolButton*>(user)) return button;
+    return nullptr;
+}
+
+QRect CTesselRibbonBar::PlaceOf(const QWidget* element) const {
+    if (!element) return {};
+    return QRect(element->mapTo(this, QPoint(0, 0)), element->size());
+}
+
+bool CTesselRibbonBar::eventFilter(QObject* watched, QEvent* event) {
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != window()) return false;
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Alt && (key->modifiers() & ~Qt::AltModifier) == 0) {
+            if (!keyTipTab) ShowTopKeyTips();
+            return false;
+        }
+    }
+    if (topKeyTipsShown &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress ||
+         event->type() == QEvent::WindowDeactivate)) {
+        topKeyTipsShown = false;
+        if (!keyTipTab) keyTipBadges.Hide();
+    }
+    return false;
 }
 
 void CTesselRibbonBar::keyPressEvent(QKeyEvent* event) {
     if (!keyTipTab || event->text().isEmpty() || !event->text().front().isLetter()) {
-        keyTipTab.reset();
+        EndKeyTips();
         QWidget::keyPressEvent(event);
         return;
     }
@@ -355,7 +440,7 @@ void CTesselRibbonBar::keyPressEvent(QKeyEvent* event) {
         if (!inTab) continue;
         const QString tip = ToQString(element.keyTip);
         if (tip == keyTipTyped) {
-            keyTipTab.reset();
+            EndKeyTips();
             if (element.kind == RibbonKind::kEdit) {
                 editBoxes.at(element.id)->setFocus(Qt::ShortcutFocusReason);
             } else {
@@ -366,11 +451,14 @@ void CTesselRibbonBar::keyPressEvent(QKeyEvent* event) {
         }
         anyStartsSo = anyStartsSo || tip.startsWith(keyTipTyped);
     }
-    if (!anyStartsSo) keyTipTab.reset();
+    if (anyStartsSo)
+        ShowElementKeyTips();
+    else
+        EndKeyTips();
 }
 
 void CTesselRibbonBar::focusOutEvent(QFocusEvent* event) {
-    keyTipTab.reset();
+    EndKeyTips();
     QWidget::focusOutEvent(event);
 }
 

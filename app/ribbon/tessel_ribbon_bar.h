@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/command_ids.h"
+#include "app/ribbon/key_tip_badges.h"
 
 #include <functional>
 #include <map>
@@ -54,6 +55,8 @@ public:
     QStringList VisibleTabs() const;
     QList<QAction*> ActionsOf(int id) const { return actions.values(id); }
     QMenu* FileMenu() const { return fileMenu; }
+    // The letters of the key tips on show.
+    QStringList KeyTipsShown() const { return keyTipBadges.Shown(); }
 
 signals:
     void commandTriggered(int id);
@@ -63,6 +66,8 @@ protected:
     // A click or Enter on a File menu entry with a sub-menu runs the entry's own command.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // Alt pressed alone in the window shows the key tips of the tabs and the tab row.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QAction* MakeAction(const tagRibbonElement& element);
@@ -74,6 +79,13 @@ private:
     void BuildTabRowButtons(QWidget* row);
     void InstallKeyTips();
     void StartKeyTips(std::string_view tab);
+    void EndKeyTips();
+    void ShowTopKeyTips();
+    // The tips of the elements of keyTipTab that begin with what was typed so far.
+    void ShowElementKeyTips();
+    // The ribbon's button of a command, and where a part of the ribbon is in its pixels.
+    QToolButton* ButtonOf(int id) const;
+    QRect PlaceOf(const QWidget* element) const;
     void RebuildRecentFiles();
 
     QToolButton* fileButton = nullptr;
@@ -97,6 +109,8 @@ private:
     // Key tips typed after Alt and a tab's letter: the tab they belong to and the letters so far.
     std::optional<std::string_view> keyTipTab;
     QString keyTipTyped;
+    CKeyTipBadges keyTipBadges{this};
+    bool topKeyTipsShown = false;
 };
 
 }  // namespace tessel

@@ -69,6 +69,32 @@ private slots:
         QCOMPARE(list.TitleLine(), QStringLiteral("( Desktop ) "));
     }
 
+    // Names are compared without regard to case; names equal so keep upper case first.
+    void namesOrderWithoutRegardToCase_data() {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QStringList>("designs");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("folders") << QStringList{"banana", "Date", "apple", "Cherry"} << QStringList{}
+                                 << QStringList{"apple", "banana", "Cherry", "Date"};
+        QTest::newRow("designs") << QStringList{} << QStringList{"rose.qst", "Lily.qst", "iris.qsi"}
+                                 << QStringList{"iris.qsi", "Lily.qst", "rose.qst"};
+        QTest::newRow("names equal but for case")
+            << QStringList{"leaf", "Leaf"} << QStringList{"vine.qst", "Vine.qst"}
+            << QStringList{"Leaf", "leaf", "Vine.qst", "vine.qst"};
+    }
+    void namesOrderWithoutRegardToCase() {
+        QFETCH(QStringList, folders);
+        QFETCH(QStringList, designs);
+        QFETCH(QStringList, listed);
+        test::CBrowserFixture fixture;
+        for (const QString& name : folders) fixture.MakeFolder(QStringLiteral("Desktop/") + name);
+        for (const QString& name : designs)
+            fixture.WriteDesign(QStringLiteral("Desktop/") + name, 100, 100);
+        CEmbFileListCtrl list(fixture.sources);
+        list.OpenRow(RowOf(list, QStringLiteral("Desktop")));
+        QCOMPARE(Texts(list), listed);
+    }
+
     void downAndUpAgain() {
         test::CBrowserFixture fixture;
         fixture.MakeFolder(QStringLiteral("Documents/Quilts/Spring"));

@@ -60,6 +60,18 @@ private slots:
                  QStringList({"Desktop", "Documents", "Design Folder", "STICK"}));
     }
 
+    // The drives there at the start are in the order of their roots, whatever the system lists
+    // first and whatever their names.
+    void drivesAtTheStartInTheOrderOfTheirRoots() {
+        test::CBrowserFixture fixture;
+        fixture.AddVolume(QStringLiteral("vol_b"), KindFixedDrive, QStringLiteral("Alpha"));
+        fixture.AddVolume(QStringLiteral("vol_c"), KindCdDrive, QStringLiteral("Beta"));
+        fixture.AddVolume(QStringLiteral("vol_a"), KindRemovableDrive, QStringLiteral("Zulu"));
+        CEmbFolderTreeCtrl tree(fixture.sources);
+        QCOMPARE(ChildTexts(tree.rootItem),
+                 QStringList({"Desktop", "Documents", "Design Folder", "Zulu", "Alpha", "Beta"}));
+    }
+
     void reopeningKeepsOrRebuildsChildren() {
         test::CBrowserFixture fixture;
         fixture.MakeFolder(QStringLiteral("Documents/Quilts/Spring"));

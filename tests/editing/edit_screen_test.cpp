@@ -5,6 +5,7 @@
 #include "document/string_ids.h"
 #include "files/emb_file.h"
 
+#include <QAction>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -286,6 +287,81 @@ private slots:
         QCOMPARE(s.view->records.records.size(), std::size_t(2));
         s.view->OnCommand(ID_EDIT_UNDO);
         QCOMPARE(s.doc->patterns[0]->GetPositionPoint(), (POINT{0, 0}));
+    }
+
+    // Each arrow key moves the selection a unit its own way on the screen, up being up.
+    void arrowKeysMoveTheSelection_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<POINT>("step");
+        QTest::newRow("Left") << int(Qt::Key_Left) << POINT{-1, 0};
+        QTest::newRow("Right") << int(Qt::Key_Right) << POINT{1, 0};
+        QTest::newRow("Up") << int(Qt::Key_Up) << POINT{0, 1};
+        QTest::newRow("Down") << int(Qt::Key_Down) << POINT{0, -1};
+    }
+    void arrowKeysMoveTheSelection() {
+        QFETCH(int, key);
+        QFETCH(POINT, step);
+        EditScreen s;
+        s.Add(MakeSquareAt(0, 0, 100), true);
+        CEmbNode& other = s.Add(MakeSquareAt(300, 0, 100));
+        s.Show({900, 900, 900, 900});
+        for (int i = 0; i < 3; ++i) QTest::keyPress(s.view.get(), Qt::Key(key));
+        QTest::keyRelease(s.view.get(), Qt::Key(key));
+        QCOMPARE(s.doc->patterns[0]->GetPositionPoint(), (POINT{3 * step.x, 3 * step.y}));
+        QCOMPARE(other.GetPositionPoint(), (POINT{300, 0}));
+        QCOMPARE(s.view->records.records.size(), std::size_t(2));
+    }
+
+    // Delete takes the selected designs, Delete All every design, each one undo step; in the
+    // sewing order neither the key nor the button deletes anything.
+    void deletingDesigns_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("ordering");
+        QTest::addColumn<int>("left");
+        QTest::newRow("Delete key") << "key" << false << 1;
+        QTest::newRow("Delete button") << "button" << false << 1;
+        QTest::newRow("Delete All from the button's menu") << "all" << false << 0;
+        QTest::newRow("Delete key in the sewing order") << "key" << true << 2;
+        QTest::newRow("Delete button in the sewing order") << "button" << true << 2;
+    }
+    void deletingDesigns() {
+        QFETCH(QString, how);
+        QFETCH(bool, ordering);
+        QFETCH(int, left);
+        EditScreen s;
+        s.Add(MakeSquareAt(-300, 0, 100), true);
+        CEmbNode& kept = s.Add(MakeSquareAt(300, 0, 100));
+        s.Show({900, 900, 900, 900});
+        if (ordering) {
+            s.ClickButton(ID_ARRANGE_SEWINGORDER);
+            QVERIFY(s.view->sewingOrderMode);
+            s.doc->patterns[0]->selected = 1;
+        }
+        const std::size_t steps = s.view->records.records.size();
+        if (how == QStringLiteral("key")) {
+            QTest::keyClick(s.view.get(), Qt::Key_Delete);
+        } else if (ordering) {
+            s.ribbon.UpdateCommands([&s](int id) {
+                return s.view->OnUpdateCommand(id).value_or(tagCommandState{});
+            });
+            QVERIFY(!s.ribbon.ActionsOf(ID_DELETE_ONE).front()->isEnabled());
+            s.view->OnCommand(ID_DELETE_ONE);
+        } else if (how == QStringLiteral("button")) {
+            s.ClickButton(ID_DELETE_ONE);
+        } else {
+            s.ribbon.UpdateCommands([&s](int id) {
+                return s.view->OnUpdateCommand(id).value_or(tagCommandState{});
+            });
+            QAction* deleteAll = s.ribbon.ActionsOf(ID_DELETE_ALL).front();
+            QVERIFY(deleteAll->isEnabled());
+            deleteAll->trigger();
+        }
+        QCOMPARE(int(s.doc->patterns.size()), left);
+        if (left == 1) QCOMPARE(s.doc->patterns[0].get(), &kept);
+        const bool deleted = left < 2;
+        QCOMPARE(s.view->records.records.size(), steps + (deleted ? 1 : 0));
+        if (deleted) QCOMPARE(s.view->records.records.back()->kind, 107);
+        QCOMPARE(s.doc->IsModified(), deleted);
     }
 
     void aClickOnAnOverlapPicksTheSelectedDesign() {
