@@ -1,5 +1,6 @@
-// tessel catalogue: its arguments and help; the drawing library writes the PDF.
+// tessel catalogue: its arguments and help; the printing library writes the PDF.
 #include "cli/command.h"
+#include "cli/drawing_library.h"
 
 namespace tessel::cli {
 
@@ -18,7 +19,7 @@ CCommand CatalogueCommand() {
         2,
         2,
         {},
-        true,
+        kPrintingLibrary,
     };
 }
 

@@ -19,17 +19,17 @@ struct CCommand {
     // Adds the command's options and positional arguments to the parser.
     std::function<void(QCommandLineParser&)> declare;
     // Runs the command once its arguments parsed; returns an ExitCode. Empty for the commands
-    // that draw: the drawing library supplies their runs.
+    // that draw: their drawing library supplies their runs.
     std::function<int(const QCommandLineParser&)> run;
     // Positional arguments the command needs at least and takes at most.
     int minArguments = 0;
     int maxArguments = 0;
     // Options that must be given.
     QStringList requiredOptions = {};
-    // The commands that draw, print or lay out text need QtGui and the fonts of a GUI
-    // application. They run in the drawing library, loaded only for them, so that every other
-    // command starts with QtCore alone.
-    bool draws = false;
+    // The commands that draw, print or lay out text need QtGui (printing also QtPrintSupport and
+    // QtWidgets). They run in a drawing library (drawing_library.h), loaded only for them, so that
+    // every other command starts with QtCore alone; none for the commands the tool runs itself.
+    const char* drawingLibrary = nullptr;
 };
 
 // Every command of the tool, in the order --help lists them.

@@ -8,7 +8,7 @@
 
 namespace tessel::cli {
 
-int RunDrawingCommand(int argc, char** argv) {
+int RunDrawingCommand(const char* library, int argc, char** argv) {
     const auto cannotLoad = [](const QString& reason) {
         return Fail(QStringLiteral("the drawing commands cannot be loaded: %1").arg(reason));
     };
@@ -17,10 +17,9 @@ int RunDrawingCommand(int argc, char** argv) {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return cannotLoad(QString::fromStdString(error.message()));
-    QLibrary library(
-        QString::fromStdString((program.parent_path() / kDrawingLibraryFile).string()));
-    const auto entry = reinterpret_cast<DrawingEntry>(library.resolve(kDrawingEntryName));
-    if (!entry) return cannotLoad(library.errorString());
+    QLibrary drawing(QString::fromStdString((program.parent_path() / library).string()));
+    const auto entry = reinterpret_cast<DrawingEntry>(drawing.resolve(kDrawingEntryName));
+    if (!entry) return cannotLoad(drawing.errorString());
     return entry(argc, argv);
 }
 

@@ -1,5 +1,6 @@
-// tessel print: its options and help; the drawing library prints.
+// tessel print: its options and help; the printing library prints.
 #include "cli/command.h"
+#include "cli/drawing_library.h"
 #include "cli/drawing_options.h"
 
 namespace tessel::cli {
@@ -21,7 +22,7 @@ CCommand PrintCommand() {
         2,
         2,
         {},
-        true,
+        kPrintingLibrary,
     };
 }
 

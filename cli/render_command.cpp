@@ -1,5 +1,6 @@
-// tessel render and tessel thumbnail: their options and help; the drawing library draws.
+// tessel render and tessel thumbnail: their options and help; the pictures library draws.
 #include "cli/command.h"
+#include "cli/drawing_library.h"
 #include "cli/drawing_options.h"
 
 namespace tessel::cli {
@@ -21,7 +22,7 @@ CCommand ThumbnailCommand() {
         2,
         2,
         {kSize},
-        true,
+        kPicturesLibrary,
     };
 }
 
@@ -45,7 +46,7 @@ CCommand RenderCommand() {
         2,
         2,
         {},
-        true,
+        kPicturesLibrary,
     };
 }
 

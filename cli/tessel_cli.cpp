@@ -74,8 +74,10 @@ int Fail(const QString& message) {
 
 int RunTessel(int argc, char** argv) {
     const CCommand* command = argc >= 2 ? FindCommand(QString::fromLocal8Bit(argv[1])) : nullptr;
-    // Before any application object: the drawing library makes a GUI application of its own.
-    if (command && command->draws) return RunDrawingCommand(argc, argv);
+    // Before any application object: a drawing library makes the application it needs.
+    if (command && command->drawingLibrary) {
+        return RunDrawingCommand(command->drawingLibrary, argc, argv);
+    }
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessel"));
     QStringList arguments = QCoreApplication::arguments();

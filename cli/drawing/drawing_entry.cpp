@@ -1,43 +1,16 @@
-// The drawing library's one export: runs a drawing command in a GUI application of its own.
+#include "cli/drawing/drawing_entry.h"
+
 #include "cli/command.h"
-#include "cli/drawing/drawing_runs.h"
-#include "cli/drawing_library.h"
 
 #include <QGuiApplication>
 
-#include <map>
 #include <memory>
 
 namespace tessel::cli {
-namespace {
 
-using Run = int (*)(const QCommandLineParser&);
-
-struct tagDrawingRun {
-    Run run = nullptr;
-    // Text is laid out with the fonts of a GUI application; pictures of stitches need none, and
-    // start faster without one.
-    bool laysOutText = false;
-};
-
-tagDrawingRun DrawingRunOf(const QString& name) {
-    static const std::map<QString, tagDrawingRun> runs{
-        {QStringLiteral("render"), {RunRender, false}},
-        {QStringLiteral("thumbnail"), {RunThumbnail, false}},
-        {QStringLiteral("print"), {RunPrint, true}},
-        {QStringLiteral("catalogue"), {RunCatalogue, true}},
-    };
-    const auto found = runs.find(name);
-    return found == runs.end() ? tagDrawingRun{} : found->second;
-}
-
-}  // namespace
-}  // namespace tessel::cli
-
-extern "C" __attribute__((visibility("default"))) int TesselRunDrawingCommand(int argc,
-                                                                              char** argv) {
-    using namespace tessel::cli;
-    const tagDrawingRun drawing = DrawingRunOf(QString::fromLocal8Bit(argc >= 2 ? argv[1] : ""));
+int RunDrawingEntry(int argc, char** argv, const std::map<QString, tagDrawingRun>& runs) {
+    const auto found = runs.find(QString::fromLocal8Bit(argc >= 2 ? argv[1] : ""));
+    const tagDrawingRun drawing = found == runs.end() ? tagDrawingRun{} : found->second;
     std::unique_ptr<QCoreApplication> app;
     if (drawing.laysOutText) {
         // The tool never opens a window, so it needs no display.
@@ -50,7 +23,8 @@ extern "C" __attribute__((visibility("default"))) int TesselRunDrawingCommand(in
     QStringList arguments = QCoreApplication::arguments();
     const CCommand* described = FindCommand(arguments.value(1));
     if (!described || !drawing.run) {
-        return Fail(QStringLiteral("'%1' is not a drawing command").arg(arguments.value(1)));
+        return Fail(QStringLiteral("'%1' is not a command of this drawing library")
+                        .arg(arguments.value(1)));
     }
     CCommand command = *described;
     command.run = drawing.run;
@@ -58,4 +32,4 @@ extern "C" __attribute__((visibility("default"))) int TesselRunDrawingCommand(in
     return RunCommand(command, arguments);
 }
 
-static_assert(std::is_same_v<decltype(&TesselRunDrawingCommand), tessel::cli::DrawingEntry>);
+}  // namespace tessel::cli

@@ -21,7 +21,7 @@ class LoadedLibrariesTest : public QObject {
 
     struct CLoadingRun {
         int exitCode = -1;
-        QStringList libraries;  // the Qt libraries and the drawing library, by file name
+        QStringList libraries;  // the Qt libraries and the drawing libraries, by file name
     };
 
     CLoadingRun RunLogged(const QStringList& arguments) {
@@ -39,7 +39,8 @@ class LoadedLibrariesTest : public QObject {
             for (const QRegularExpressionMatch& m :
                  loaded.globalMatch(QString::fromLocal8Bit(file.readAll()))) {
                 const QString name = QFileInfo(m.captured(1)).fileName();
-                if (name.startsWith(QLatin1String("libQt")) || name == "TesselDrawing.so") {
+                if (name.startsWith(QLatin1String("libQt")) ||
+                    name.startsWith(QLatin1String("Tessel"))) {
                     run.libraries.append(name);
                 }
             }
@@ -60,17 +61,18 @@ private slots:
 
     void commandsLoadOnlyWhatTheyNeed_data() {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("draws");
-        QTest::newRow("help") << QStringList{"--help"} << false;
-        QTest::newRow("version") << QStringList{"--version"} << false;
-        QTest::newRow("info") << QStringList{"info", Path("square.qst"), "--json"} << false;
-        QTest::newRow("grid") << QStringList{"grid", "--hoop", "31", "--length", "500"} << false;
+        QTest::addColumn<QStringList>("expected");  // the Qt and drawing libraries loaded
+        const QStringList core{"libQt6Core.so.6"};
+        QTest::newRow("help") << QStringList{"--help"} << core;
+        QTest::newRow("version") << QStringList{"--version"} << core;
+        QTest::newRow("info") << QStringList{"info", Path("square.qst"), "--json"} << core;
+        QTest::newRow("grid") << QStringList{"grid", "--hoop", "31", "--length", "500"} << core;
         QTest::newRow("fit") << QStringList{"fit",  "--base",    "165", "--length",
                                             "1000", "--largest", "220"}
-                             << false;
+                             << core;
         QTest::newRow("convert") << QStringList{"convert", Path("square.qst"), Path("square.qsi"),
                                                 "--hoop", "31"}
-                                 << false;
+                                 << core;
         QTest::newRow("resize") << QStringList{"resize",
                                                Path("square.qst"),
                                                Path("wide.qst"),
@@ -78,27 +80,38 @@ private slots:
                                                "110",
                                                "--down",
                                                "90"}
-                                << false;
+                                << core;
         QTest::newRow("layout") << QStringList{"layout", "--width", "1500",           "--height",
                                                "1200",   "--out",   Path("quilt.tly")}
-                                << false;
-        // A drawing command does load them: the check sees what is loaded later by path, not
-        // only what the program names.
+                                << core;
+        // The drawing commands load their library, by path: pictures with QtGui (and QtSvg for
+        // .svg) but without the printing libraries.
         QTest::newRow("thumbnail")
             << QStringList{"thumbnail", Path("square.qst"), Path("square.png"), "--size", "64"}
-            << true;
+            << QStringList{"TesselPictures.so", "libQt6Core.so.6", "libQt6Gui.so.6",
+                           "libQt6Svg.so.6"};
+        QTest::newRow("print") << QStringList{"print", Path("square.qst"), Path("square.pdf")}
+                               << QStringList{"TesselPrinting.so", "libQt6Core.so.6",
+                                              "libQt6Gui.so.6", "libQt6PrintSupport.so.6",
+                                              "libQt6Widgets.so.6"};
     }
     void commandsLoadOnlyWhatTheyNeed() {
         QFETCH(QStringList, arguments);
-        QFETCH(bool, draws);
+        QFETCH(QStringList, expected);
         const CLoadingRun run = RunLogged(arguments);
         QCOMPARE(run.exitCode, 0);
-        if (draws) {
-            QVERIFY2(run.libraries.contains("TesselDrawing.so"),
+        // A drawing command's QtGui may bring the platform's helpers (QtDBus, QtOpenGL) too, but
+        // no command loads a drawing or printing library it does not need.
+        QStringList extra = run.libraries;
+        for (const QString& library : expected) {
+            QVERIFY2(extra.removeAll(library) == 1, qPrintable(run.libraries.join(' ')));
+        }
+        const bool draws = expected.size() > 1;
+        for (const QString& library : extra) {
+            QVERIFY2(draws && !library.startsWith(QLatin1String("Tessel")) &&
+                         !library.contains(QLatin1String("PrintSupport")) &&
+                         !library.contains(QLatin1String("Widgets")),
                      qPrintable(run.libraries.join(' ')));
-            QVERIFY2(run.libraries.contains("libQt6Gui.so.6"), qPrintable(run.libraries.join(' ')));
-        } else {
-            QCOMPARE(run.libraries, QStringList{"libQt6Core.so.6"});
         }
     }
 };

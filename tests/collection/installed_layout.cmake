@@ -12,7 +12,8 @@ endif()
 
 set(required
     bin/tesseltool bin/tessel bin/tesseltool-modelpicker bin/tesseltool-settingsreset
-    lib/tesseltool/bin/TesselTool lib/tesseltool/bin/TesselDrawing.so
+    lib/tesseltool/bin/TesselTool lib/tesseltool/bin/TesselPictures.so
+    lib/tesseltool/bin/TesselPrinting.so
     lib/tesseltool/bin/TesselToolHelp/index.html
     "lib/tesseltool/DataFiles/Corvel Polyester.tch" lib/tesseltool/DataFiles/DesignCatalog.pdf
     "lib/tesseltool/Design Collection/Tessel designs/165x135.qst"
