@@ -34,12 +34,11 @@ bool CEmbFileListCtrl::ChooseDesignFolder() {
     return true;
 }
 
-bool CEmbFileListCtrl::AddFileItem(const QString& path) {
-    const int type = CEmbFile::GetFileType(path.toStdString());
+bool CEmbFileListCtrl::AddFileItem(const QFileInfo& info) {
+    const int type = CEmbFile::GetFileType(info.fileName().toStdString());
     if (type == CEmbFile::kNoType) return false;
-    // Only the name and the directory entry are read here, so that a large folder is listed at
-    // once; the file itself is opened when its thumbnail is made.
-    const QFileInfo info(path);
+    // Only the directory entry is read here, so that a large folder is listed at once; the file
+    // itself is opened when its thumbnail is made.
     if (!info.isReadable()) return false;
     auto item = std::make_unique<CFileItem>();
     item->kind = kKindDesignFile;

@@ -21,7 +21,7 @@ public:
     explicit CEmbFileListCtrl(CBrowserSources& sources, QWidget* parent = nullptr);
 
     bool ChooseDesignFolder() override;
-    bool AddFileItem(const QString& path) override;
+    bool AddFileItem(const QFileInfo& entry) override;
     int LoadThumbnails() override;
     int InsertRootItems() override;
     void ChooseFile(const QString& name) override;

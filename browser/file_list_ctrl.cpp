@@ -123,12 +123,11 @@ void CFileListCtrl::ReadFolder(const QString& path) {
         if (entry.isDir())
             AddFolderItem(entry.fileName());
         else if (entry.isFile())
-            AddFileItem(entry.filePath());
+            AddFileItem(entry);
     }
 }
 
-bool CFileListCtrl::AddFileItem(const QString& path) {
-    const QFileInfo info(path);
+bool CFileListCtrl::AddFileItem(const QFileInfo& info) {
     if (!info.isReadable()) return false;
     auto item = std::make_unique<CFileItem>();
     item->kind = kKindDesignFile;

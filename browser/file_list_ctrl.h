@@ -13,6 +13,7 @@
 #include <QListView>
 #include <QPointer>
 
+class QFileInfo;
 class QLabel;
 
 namespace tessel {
@@ -32,8 +33,9 @@ public:
     // A negative kind is refused; an empty path lists nothing (or asks for the design folder).
     virtual bool SetSource(int kind, const QString& path, int depth);
     virtual void GoUp();
-    // The plain list takes every file that can be opened.
-    virtual bool AddFileItem(const QString& path);
+    // The plain list takes every file that can be opened. The entry is the folder listing's,
+    // which already holds what the list shows of the file.
+    virtual bool AddFileItem(const QFileInfo& entry);
     virtual bool AddFolderItem(const QString& name);
     virtual void ClearItems();
     virtual int LoadThumbnails() { return 0; }

@@ -215,6 +215,29 @@ private slots:
         }
     }
 
+    // The cells are made on other threads: a list closed while they are under way neither waits
+    // for the folder nor takes the cells of the threads that finish after it.
+    void aListClosedWhileItsCellsAreMadeLeavesNothingBehind() {
+        test::CBrowserFixture fixture;
+        for (int i = 0; i < 40; ++i)
+            fixture.WriteDesign(QStringLiteral("Desktop/d%1.qst").arg(i), 20 + i, 10);
+        {
+            CEmbFileListCtrl list(fixture.sources);
+            list.resize(700, 400);
+            list.show();
+            list.OpenRow(RowOf(list, QStringLiteral("Desktop")));
+            QVERIFY(!list.Thumbnails().IsIdle());
+        }
+        // Results the threads handed over for the closed list are dropped with it.
+        QCoreApplication::processEvents();
+        CEmbFileListCtrl again(fixture.sources);
+        again.resize(700, 400);
+        again.show();
+        again.OpenRow(RowOf(again, QStringLiteral("Desktop")));
+        QTRY_VERIFY(again.Thumbnails().IsIdle());
+        for (int row = 0; row < again.Rows().rowCount(); ++row) QVERIFY(again.IsCellMade(row));
+    }
+
     void chosenFileIsHandedOnWhole() {
         test::CBrowserFixture fixture;
         const QString design = fixture.WriteDesign(QStringLiteral("Desktop/star.qst"), 100, 50);
