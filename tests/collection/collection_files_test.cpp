@@ -12,6 +12,8 @@
 #include <set>
 #include <string>
 
+#include <unistd.h>
+
 namespace tessel {
 namespace {
 
@@ -62,7 +64,9 @@ TEST(CollectionFiles, EachHoopHasAGoodDesignForEveryPairOfItsBaseSizes) {
 }
 
 TEST(CollectionFiles, TheSampleSetKeepsTheSameRules) {
-    const fs::path folder = fs::path(testing::TempDir()) / "collection_samples";
+    // Named by the process, so that two checkouts testing at once never share it.
+    const fs::path folder =
+        fs::path(testing::TempDir()) / ("collection_samples_" + std::to_string(getpid()));
     fs::remove_all(folder);
     const std::string command = "\"" MAKE_COLLECTION "\" --samples 30 \"" + folder.string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0);
