@@ -259,12 +259,14 @@ void CTesselRibbonBar::BuildFileMenu() {
             }
         }
     }
+    fileMenu->installEventFilter(this);
     recentSection = fileMenu->addSection(tr("Recent Files"));
     fileMenu->setMinimumWidth(300);
     RebuildRecentFiles();
 }
 
-bool CTesselRibbonBar::RunFileMenuEntry(QEvent* event) {
+bool CTesselRibbonBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != fileMenu) return QWidget::eventFilter(watched, event);
     QAction* chosen = nullptr;
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* click = static_cast<QMouseEvent*>(event);
@@ -274,8 +276,9 @@ bool CTesselRibbonBar::RunFileMenuEntry(QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) chosen = fileMenu->activeAction();
     }
-    if (!chosen || !chosen->menu() || !chosen->isEnabled() || !chosen->data().isValid())
-        return false;
+    if (!chosen || !chosen->menu() || !chosen->isEnabled() || !chosen->data().isValid()) {
+        return QWidget::eventFilter(watched, event);
+    }
     fileMenu->hide();
     emit commandTriggered(chosen->data().toInt());
     return true;
@@ -400,7 +403,6 @@ QRect CTesselRibbonBar::PlaceOf(const QWidget* element) const {
 }
 
 bool CTesselRibbonBar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == fileMenu && RunFileMenuEntry(event)) return true;
     const auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != window()) return false;
     if (event->type() == QEvent::KeyPress) {

@@ -63,14 +63,13 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    // Installed on the whole application: runs File menu entries that carry sub-menus, and shows
-    // the key tips when Alt is pressed alone in the window.
+    // A click or Enter on a File menu entry with a sub-menu runs the entry's own command.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // Alt pressed alone in the window shows the key tips of the tabs and the tab row.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A click or Enter on a File menu entry with a sub-menu runs the entry's own command.
-    bool RunFileMenuEntry(QEvent* event);
     QAction* MakeAction(const tagRibbonElement& element);
     QToolButton* MakeButton(const tagRibbonElement& element, bool large);
     QWidget* MakeEditBox(const tagRibbonElement& element);
