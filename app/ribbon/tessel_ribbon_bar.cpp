@@ -51,6 +51,20 @@ QString TwoLineText(const QString& text) {
     return split;
 }
 
+// Hands every event of the application to a function, and lets it go on.
+class CEventWatcher : public QObject {
+public:
+    CEventWatcher(std::function<void(QObject*, QEvent*)> watch, QObject* parent)
+        : QObject(parent), watch(std::move(watch)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        watch(watched, event);
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, QEvent*)> watch;
+};
+
 QFrame* MakeSeparator() {
     auto* line = new QFrame;
     line->setObjectName(QStringLiteral("ribbonSeparator"));
@@ -104,8 +118,12 @@ CTesselRibbonBar::CTesselRibbonBar(QWidget* parent) : QWidget(parent) {
     BuildFileMenu();
     BuildTabRowButtons(row);
     InstallKeyTips();
-    qApp->installEventFilter(this);
+    eventWatcher = new CEventWatcher(
+        [this](QObject* watched, QEvent* event) { WatchForKeyTips(watched, event); }, this);
+    qApp->installEventFilter(eventWatcher);
 }
+
+CTesselRibbonBar::~CTesselRibbonBar() { delete eventWatcher; }
 
 QAction* CTesselRibbonBar::MakeAction(const tagRibbonElement& element) {
     auto* action = new QAction(ToQString(element.text), this);
@@ -402,14 +420,14 @@ QRect CTesselRibbonBar::PlaceOf(const QWidget* element) const {
     return QRect(element->mapTo(this, QPoint(0, 0)), element->size());
 }
 
-bool CTesselRibbonBar::eventFilter(QObject* watched, QEvent* event) {
+void CTesselRibbonBar::WatchForKeyTips(QObject* watched, QEvent* event) {
     const auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != window()) return false;
+    if (!widget || widget->window() != window()) return;
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Alt && (key->modifiers() & ~Qt::AltModifier) == 0) {
             if (!keyTipTab) ShowTopKeyTips();
-            return false;
+            return;
         }
     }
     if (topKeyTipsShown &&
@@ -418,7 +436,6 @@ bool CTesselRibbonBar::eventFilter(QObject* watched, QEvent* event) {
         topKeyTipsShown = false;
         if (!keyTipTab) keyTipBadges.Hide();
     }
-    return false;
 }
 
 void CTesselRibbonBar::keyPressEvent(QKeyEvent* event) {

@@ -32,6 +32,7 @@ class CTesselRibbonBar : public QWidget {
 
 public:
     explicit CTesselRibbonBar(QWidget* parent = nullptr);
+    ~CTesselRibbonBar() override;
 
     // Gives the second ordinary tab (the "Select" tab) the context value 1 and hides it. Once.
     void PrepareSelectTab();
@@ -66,8 +67,6 @@ protected:
     // A click or Enter on a File menu entry with a sub-menu runs the entry's own command.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    // Alt pressed alone in the window shows the key tips of the tabs and the tab row.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QAction* MakeAction(const tagRibbonElement& element);
@@ -80,6 +79,9 @@ private:
     void InstallKeyTips();
     void StartKeyTips(std::string_view tab);
     void EndKeyTips();
+    // Any event of the window: Alt pressed alone shows the key tips of the tabs and the tab row,
+    // the next key or click takes them away.
+    void WatchForKeyTips(QObject* watched, QEvent* event);
     void ShowTopKeyTips();
     // The tips of the elements of keyTipTab that begin with what was typed so far.
     void ShowElementKeyTips();
@@ -110,6 +112,8 @@ private:
     std::optional<std::string_view> keyTipTab;
     QString keyTipTyped;
     CKeyTipBadges keyTipBadges{this};
+    // Sees the events of the whole application for the key tips; gone before the ribbon is.
+    QObject* eventWatcher = nullptr;
     bool topKeyTipsShown = false;
 };
 
