@@ -49,7 +49,9 @@ const QImage& CQuiltPicture::CellPicture(int width, int height) {
 
     QImage picture(width + 1, height + 1, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
-    const RECT r = design->GetExtents(0, false, false, 100);
+    // The extents are distances from the stream's start, where the picture puts the origin.
+    const RECT e = design->GetExtents(0, false, false, 100);
+    const RECT r{-e.left, e.top, e.right, -e.bottom};
     const int designWidth = r.right - r.left;
     const int designHeight = r.top - r.bottom;
     if (!picture.isNull() && designWidth > 0 && designHeight > 0) {

@@ -16,17 +16,18 @@ namespace {
 
 using Records = std::vector<tagStatchData>;
 
-// An outline of 100 x 60 mm round the stream origin's corner, lock-marked at its start and end
-// as patterns that join their neighbours are.
+// An outline of 100 x 60 mm from the middle of its bottom side, lock-marked at its start and
+// end as patterns that join their neighbours are.
 std::unique_ptr<CEmbData> LockMarkedOutline() {
     Records records{MakeCommand(kLockInEnd), test::S(0, 0)};
     const auto run = [&](int dx, int dy, int steps) {
         for (int k = 0; k < steps; ++k) records.push_back(test::S(dx, dy));
     };
-    run(100, 0, 10);
+    run(100, 0, 5);
     run(0, 100, 6);
     run(-100, 0, 10);
     run(0, -100, 6);
+    run(100, 0, 5);
     records.push_back(MakeCommand(kLockOutStart));
     records.push_back(test::S(0, 0));
     records.push_back(test::End());
