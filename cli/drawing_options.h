@@ -8,5 +8,8 @@ namespace tessel::cli {
 inline const QString kZoom = QStringLiteral("zoom");
 inline const QString kSize = QStringLiteral("size");
 inline const QString kPaper = QStringLiteral("paper");
+inline const QString kQuilt = QStringLiteral("quilt");
+// A quilt is drawn at a fifth of its real size unless --zoom says otherwise.
+constexpr int kQuiltZoom = 20;
 
 }  // namespace tessel::cli

@@ -29,7 +29,7 @@ CCommand ThumbnailCommand() {
 CCommand RenderCommand() {
     return {
         QStringLiteral("render"),
-        QStringLiteral("FILE OUT [--zoom PERCENT] [--size PIXELS]"),
+        QStringLiteral("FILE OUT [--zoom PERCENT] [--size PIXELS] [--quilt]"),
         QStringLiteral("Draws a design into a .png or .svg picture."),
         [](QCommandLineParser& parser) {
             parser.addPositionalArgument(QStringLiteral("FILE"),
@@ -41,6 +41,9 @@ CCommand RenderCommand() {
             parser.addOption({kSize,
                               QStringLiteral("A square picture of this many pixels, fitted."),
                               QStringLiteral("PIXELS")});
+            parser.addOption({kQuilt,
+                              QStringLiteral("The whole quilt of a layout file: every pattern "
+                                             "with its hooping number (default zoom 20).")});
         },
         {},
         2,

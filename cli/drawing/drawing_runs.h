@@ -6,6 +6,8 @@
 namespace tessel::cli {
 
 int RunRender(const QCommandLineParser& parser);
+// The whole quilt of the layout file in, at zoom percent of its real size.
+int RenderQuilt(const QString& in, const QString& out, int zoom, bool svg);
 int RunThumbnail(const QCommandLineParser& parser);
 int RunPrint(const QCommandLineParser& parser);
 int RunCatalogue(const QCommandLineParser& parser);

@@ -3,25 +3,22 @@
 #include "cli/command.h"
 #include "cli/design_io.h"
 #include "cli/drawing/drawing_runs.h"
+#include "cli/drawing/picture_files.h"
 #include "cli/drawing_options.h"
 #include "cli/options.h"
 #include "render/design_thumbnail.h"
 #include "render/draw_ctrl.h"
 #include "render/tenth_mm_mapping.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QSvgGenerator>
 
 namespace tessel::cli {
 namespace {
 
-// The screens' resolution, and the blank margin they leave round a design.
-constexpr double kScreenDpi = 96;
+// The blank margin the screens leave round a design.
 constexpr int kMarginUnits = 50;
-constexpr int kLargestSide = 16384;
 
 QColor ToQColor(COLORREF c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
@@ -55,28 +52,6 @@ private:
     QSize size;
 };
 
-bool SavePng(const QString& path, const QImage& image) {
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    if (image.save(&png, "PNG")) return WriteOutputFile(path, png.data());
-    Fail(QStringLiteral("%1: cannot be written (the picture cannot be made)").arg(path));
-    return false;
-}
-
-bool SaveSvg(const QString& path, const CDesignPicture& picture) {
-    QBuffer file;
-    file.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    svg.setResolution(int(kScreenDpi));
-    svg.setSize(picture.Size());
-    svg.setViewBox(QRect(QPoint(0, 0), picture.Size()));
-    QPainter painter(&svg);
-    picture.Paint(painter);
-    painter.end();
-    return WriteOutputFile(path, file.data());
-}
-
 }  // namespace
 
 int RunRender(const QCommandLineParser& parser) {
@@ -102,6 +77,12 @@ int RunRender(const QCommandLineParser& parser) {
         return Fail(QStringLiteral("%1: a picture is written as .png or .svg").arg(out));
     }
 
+    if (parser.isSet(kQuilt)) {
+        if (side) return Fail(QStringLiteral("--size does not go with --quilt"));
+        return RenderQuilt(in, out, parser.isSet(kZoom) ? zoom : kQuiltZoom,
+                           suffix == QLatin1String("svg"));
+    }
+
     CReadDesign read;
     if (!ReadDesignFile(in, read)) return kFailure;
     if (side) {
@@ -113,15 +94,10 @@ int RunRender(const QCommandLineParser& parser) {
         return Fail(
             QStringLiteral("%1: too large at %2 %; try a smaller --zoom").arg(in).arg(zoom));
     }
-    if (suffix == QLatin1String("svg")) return SaveSvg(out, picture) ? kSuccess : kFailure;
-    QImage image(picture.Size(), QImage::Format_RGB32);
-    const CTenthMmMapping mapping(kScreenDpi, kScreenDpi);
-    image.setDotsPerMeterX(mapping.DotsPerMetreX());
-    image.setDotsPerMeterY(mapping.DotsPerMetreY());
-    QPainter painter(&image);
-    picture.Paint(painter);
-    painter.end();
-    return SavePng(out, image) ? kSuccess : kFailure;
+    const auto paint = [&picture](QPainter& painter) { picture.Paint(painter); };
+    const bool saved = suffix == QLatin1String("svg") ? SaveSvg(out, picture.Size(), paint)
+                                                      : SavePaintedPng(out, picture.Size(), paint);
+    return saved ? kSuccess : kFailure;
 }
 
 int RunThumbnail(const QCommandLineParser& parser) {

@@ -291,6 +291,43 @@ private slots:
         QCOMPARE(RunTool({"render", source, dir.filePath("line.bmp")}).exitCode, 1);
     }
 
+    void renderQuiltDrawsEveryPatternWithItsNumber() {
+        const QString tly = dir.filePath("quilt.tly");
+        QCOMPARE(RunTool({"layout", "--width", "1500", "--height", "1200", "--machine", "1",
+                          "--out", tly})
+                     .exitCode,
+                 0);
+        const QString png = dir.filePath("quilt.png");
+        QCOMPARE(RunTool({"render", tly, png, "--quilt", "--zoom", "10"}).exitCode, 0);
+        const QImage image(png);
+        // 7 x 214 mm across and 6 x 200 mm down at a tenth of 96 dpi, 20 pixels round them.
+        const double pixelsPerMm = 96 / 25.4 / 10;
+        QCOMPARE(image.size(), QSize(int(1498 * pixelsPerMm) + 41, int(1200 * pixelsPerMm) + 41));
+        // Every pattern is drawn: each cell has dark stitches in it.
+        for (int j = 0; j < 6; ++j) {
+            for (int i = 0; i < 7; ++i) {
+                const QRect cell(20 + int(i * 214 * pixelsPerMm), 20 + int(j * 200 * pixelsPerMm),
+                                 int(214 * pixelsPerMm), int(200 * pixelsPerMm));
+                int dark = 0;
+                for (int x = cell.left() + 5; x < cell.right() - 5; ++x) {
+                    for (int y = cell.center().y() - 5; y < cell.center().y() + 5; ++y)
+                        dark += image.pixelColor(x, y).value() < 128;
+                }
+                QVERIFY2(dark > 5, qPrintable(QString("cell %1,%2").arg(i).arg(j)));
+            }
+        }
+
+        QCOMPARE(RunTool({"render", tly, dir.filePath("quilt.svg"), "--quilt"}).exitCode, 0);
+        QFile svg(dir.filePath("quilt.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QByteArray text = svg.readAll();
+        QVERIFY(text.contains("<svg"));
+        QVERIFY(text.contains(">42<"));
+        const CToolRun refused = RunTool({"render", tly, png, "--quilt", "--size", "64"});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY(refused.err.contains("--size does not go with --quilt"));
+    }
+
     void thumbnailShowsLightDesignsOnGrey() {
         const QString source = dir.filePath("white.qsi");
         auto block = MakeBlock({S(100, 0), S(0, 100), End()});

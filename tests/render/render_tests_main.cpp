@@ -6,6 +6,7 @@ namespace tessel {
 int RunDrawCtrlTests(int argc, char** argv);
 int RunDesignThumbnailTests(int argc, char** argv);
 int RunPictureOutputTests(int argc, char** argv);
+int RunQuiltPictureTests(int argc, char** argv);
 }  // namespace tessel
 
 int main(int argc, char** argv) {
@@ -14,5 +15,6 @@ int main(int argc, char** argv) {
     int failed = tessel::RunDrawCtrlTests(argc, argv);
     failed += tessel::RunDesignThumbnailTests(argc, argv);
     failed += tessel::RunPictureOutputTests(argc, argv);
+    failed += tessel::RunQuiltPictureTests(argc, argv);
     return failed;
 }

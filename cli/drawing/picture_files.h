@@ -1,0 +1,25 @@
+// Writing the pictures the drawing commands make, each reporting why it could not be written.
+#pragma once
+
+#include <functional>
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+class QPainter;
+
+namespace tessel::cli {
+
+// The resolution the screens draw at, which the pictures record.
+constexpr double kScreenDpi = 96;
+// The longest side of a picture, pixels.
+constexpr int kLargestSide = 16384;
+
+bool SavePng(const QString& path, const QImage& image);
+// A picture of size pixels that paint draws into an SVG file.
+bool SaveSvg(const QString& path, QSize size, const std::function<void(QPainter&)>& paint);
+// The same drawn into a PNG at the screens' resolution.
+bool SavePaintedPng(const QString& path, QSize size, const std::function<void(QPainter&)>& paint);
+
+}  // namespace tessel::cli
