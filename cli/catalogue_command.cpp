@@ -10,8 +10,10 @@ CCommand CatalogueCommand() {
         QStringLiteral("DIR OUT.pdf"),
         QStringLiteral("Writes the catalogue of the designs in a folder to PDF."),
         [](QCommandLineParser& parser) {
-            parser.addPositionalArgument(QStringLiteral("DIR"),
-                                         QStringLiteral("A folder of .qst designs."));
+            parser.addPositionalArgument(
+                QStringLiteral("DIR"),
+                QStringLiteral("A folder of .qst designs, or a hoop's collection of design "
+                               "families."));
             parser.addPositionalArgument(QStringLiteral("OUT.pdf"),
                                          QStringLiteral("The PDF file to write."));
         },

@@ -5,6 +5,7 @@
 #include "cli/headless_document.h"
 #include "cli/options.h"
 #include "document/grid_rule.h"
+#include "document/layout_build/built_in_designs.h"
 #include "document/layout_hints.h"
 #include "document/string_ids.h"
 #include "document/string_table.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTextStream>
 
 #include <array>
 
@@ -22,6 +24,7 @@ const QString kWidth = QStringLiteral("width");
 const QString kHeight = QStringLiteral("height");
 const QString kMachine = QStringLiteral("machine");
 const QString kCollection = QStringLiteral("collection");
+const QString kMotif = QStringLiteral("motif");
 const QString kAcceptGaps = QStringLiteral("accept-gaps");
 const QString kOut = QStringLiteral("out");
 const QString kJson = QStringLiteral("json");
@@ -39,6 +42,25 @@ LayoutAxis AxisWithGaps(int length, int hoop) {
         return axis;
     }
     return {};
+}
+
+// "loops, meander, ... or chevrons": the names --motif accepts.
+QString MotifNames() {
+    QStringList names;
+    for (const CMotifFamily& family : kMotifFamilies) names << QString::fromUtf8(family.name);
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+// The family --motif names, the default when it is not given; empty (after reporting a usage
+// error) for a name that is none of them.
+std::optional<int> MotifOption(const QCommandLineParser& parser) {
+    if (!parser.isSet(kMotif)) return 0;
+    const QString name = parser.value(kMotif);
+    const int family = FindMotifFamily(name.toStdString());
+    if (family >= 0) return family;
+    QTextStream(stderr) << "tessel: --motif " << name << ": not a motif (" << MotifNames() << ")\n";
+    return std::nullopt;
 }
 
 QString OneLine(const std::string& text) {
@@ -112,12 +134,15 @@ int RunLayout(const QCommandLineParser& parser) {
         return Fail(
             QStringLiteral("--machine %1: not a machine model (1, 3, 5, 6, 7 or 10)").arg(machine));
     }
+    const std::optional<int> motif = MotifOption(parser);
+    if (!motif) return kUsageError;
     const QString out = parser.value(kOut);
 
     const QDir programFolder(QCoreApplication::applicationDirPath());
     CHeadlessDocument headless(machine,
                                QDir::cleanPath(programFolder.filePath("..")).toStdString());
     CTesselToolRDoc& doc = *headless.doc;
+    doc.motifFamily = *motif;
     if (parser.isSet(kCollection))
         doc.builtInDesignFolder = parser.value(kCollection).toStdString();
     headless.host.SetMode(MultipleDesignLayout);
@@ -149,7 +174,8 @@ int RunLayout(const QCommandLineParser& parser) {
 CCommand LayoutCommand() {
     return {
         QStringLiteral("layout"),
-        QStringLiteral("--width W --height H [--machine T] [--collection DIR] [--accept-gaps] "
+        QStringLiteral("--width W --height H [--machine T] [--motif NAME] [--collection DIR] "
+                       "[--accept-gaps] "
                        "--out FILE [--json]"),
         QStringLiteral("Lays a built-in design out over a quilt and writes the layout."),
         [](QCommandLineParser& parser) {
@@ -159,6 +185,10 @@ CCommand LayoutCommand() {
                 {kHeight, QStringLiteral("The quilt's height in mm."), QStringLiteral("H")});
             parser.addOption(
                 {kMachine, QStringLiteral("The machine model (default 5)."), QStringLiteral("T")});
+            parser.addOption({kMotif,
+                              QStringLiteral("The quilting motif: %1 (default %2).")
+                                  .arg(MotifNames(), QString::fromUtf8(kMotifFamilies[0].name)),
+                              QStringLiteral("NAME")});
             parser.addOption({kCollection, QStringLiteral("The folder of built-in designs to use."),
                               QStringLiteral("DIR")});
             parser.addOption(

@@ -1,4 +1,5 @@
-// tessel catalogue: the design catalogue of a folder of built-in designs, as a PDF.
+// tessel catalogue: the design catalogue of a folder of built-in designs, or of every motif
+// family of a hoop's collection, as a PDF.
 #include "cli/command.h"
 #include "cli/design_io.h"
 #include "cli/drawing/drawing_runs.h"
@@ -18,7 +19,7 @@ int RunCatalogue(const QCommandLineParser& parser) {
     pdf.open(QIODevice::WriteOnly);
     auto pages = MakePdfPages(&pdf, QPageSize::A4);
     std::string error;
-    if (!WriteDesignCatalogue(folder.toStdString(), *pages, &error)) {
+    if (!WriteDesignCatalogue(CatalogueFolders(folder.toStdString()), *pages, &error)) {
         return Fail(QString::fromStdString(error));
     }
     pages.reset();

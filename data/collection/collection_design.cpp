@@ -1,6 +1,6 @@
 #include "data/collection/collection_design.h"
 
-#include "data/collection/loop_motif.h"
+#include "data/collection/motif_families.h"
 #include "data/collection/running_stitches.h"
 #include "model/stitch_stream/jump_records.h"
 
@@ -32,9 +32,9 @@ void AppendTie(std::vector<tagStatchData>* records, POINT tie) {
 
 }  // namespace
 
-bool BuildCollectionDesign(int widthMm, int heightMm, CEmbData* out) {
-    const std::vector<POINT> points =
-        PlaceRunningStitches(TraceLoopMotif(widthMm * 10, heightMm * 10), kCollectionStitchLength);
+bool BuildCollectionDesign(int family, int widthMm, int heightMm, CEmbData* out) {
+    const std::vector<POINT> points = PlaceRunningStitches(
+        TraceMotif(family, widthMm * 10, heightMm * 10), kCollectionStitchLength);
     if (points.size() < 2) return false;
     const POINT entry = points.front(), exit = points.back();
 

@@ -4,13 +4,21 @@
 
 namespace tessel {
 
-std::filesystem::path BuiltInDesignFolder(const std::filesystem::path& installFolder,
-                                          int hoopIndex) {
+int FindMotifFamily(std::string_view name) {
+    for (std::size_t i = 0; i < kMotifFamilies.size(); ++i)
+        if (name == kMotifFamilies[i].name) return int(i);
+    return -1;
+}
+
+std::filesystem::path BuiltInDesignFolder(const std::filesystem::path& installFolder, int hoopIndex,
+                                          int family) {
+    const std::filesystem::path folder =
+        kMotifFamilies[std::size_t(family) < kMotifFamilies.size() ? family : 0].folder;
     switch (hoopIndex) {
         case 31:
-            return installFolder / "Design Collection" / "Tessel designs";
+            return installFolder / "Design Collection" / folder;
         case 43:
-            return installFolder / "Design Collection(180x180)" / "Tessel designs";
+            return installFolder / "Design Collection(180x180)" / folder;
         default:
             return installFolder;
     }
@@ -21,8 +29,9 @@ std::string BuiltInDesignFileName(int across, int down) {
 }
 
 std::filesystem::path BuiltInDesignPath(const std::filesystem::path& installFolder, int hoopIndex,
-                                        int across, int down) {
-    return BuiltInDesignFolder(installFolder, hoopIndex) / BuiltInDesignFileName(across, down);
+                                        int family, int across, int down) {
+    return BuiltInDesignFolder(installFolder, hoopIndex, family) /
+           BuiltInDesignFileName(across, down);
 }
 
 }  // namespace tessel

@@ -17,8 +17,9 @@ bool CTesselToolRDoc::LoadBuiltInDesign() {
     const int across = int(currentX.baseSize);
     const int down = int(currentY.baseSize);
     const std::filesystem::path path =
-        builtInDesignFolder.empty() ? BuiltInDesignPath(installFolder, hoopIndex, across, down)
-                                    : builtInDesignFolder / BuiltInDesignFileName(across, down);
+        builtInDesignFolder.empty()
+            ? BuiltInDesignPath(installFolder, hoopIndex, motifFamily, across, down)
+            : builtInDesignFolder / BuiltInDesignFileName(across, down);
     CEmbFile reader;
     if (!reader.ReadFile(path, &design)) {
         prompt.ShowMessage(MessageFromTable(kIdsOpenFailed, 0, MessageIcon::kInformation));

@@ -1,5 +1,6 @@
 #include "print/catalogue/design_catalogue.h"
 
+#include "document/layout_build/built_in_designs.h"
 #include "files/emb_tessel_file.h"
 #include "print/page_text.h"
 #include "print/print_pens.h"
@@ -107,12 +108,31 @@ void DrawEntry(QPainter& dc, const tagEntry& entry, const QRectF& cell) {
                stitches);
 }
 
+// "Design Collection / Tessel designs": the folder and the one that holds it.
+QString FolderTitle(const std::filesystem::path& folder) {
+    const std::filesystem::path absolute = std::filesystem::absolute(folder).lexically_normal();
+    const std::filesystem::path named = absolute.has_filename() ? absolute : absolute.parent_path();
+    return QString::fromStdString(named.parent_path().filename().string() + " / " +
+                                  named.filename().string());
+}
+
 }  // namespace
 
-bool WriteDesignCatalogue(const std::filesystem::path& folder, QPagedPaintDevice& device,
-                          std::string* error) {
-    std::vector<tagEntry> entries;
-    if (!ReadEntries(folder, entries, error)) return false;
+std::vector<std::filesystem::path> CatalogueFolders(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> families;
+    std::error_code failure;
+    for (const CMotifFamily& family : kMotifFamilies)
+        if (std::filesystem::is_directory(folder / family.folder, failure))
+            families.push_back(folder / family.folder);
+    if (families.empty()) families.push_back(folder);
+    return families;
+}
+
+bool WriteDesignCatalogue(const std::vector<std::filesystem::path>& folders,
+                          QPagedPaintDevice& device, std::string* error) {
+    std::vector<std::vector<tagEntry>> sections(folders.size());
+    for (std::size_t f = 0; f < folders.size(); ++f)
+        if (!ReadEntries(folders[f], sections[f], error)) return false;
     QPainter dc;
     if (!dc.begin(&device)) {
         *error = "the catalogue cannot be written";
@@ -121,27 +141,29 @@ bool WriteDesignCatalogue(const std::filesystem::path& folder, QPagedPaintDevice
     const tagPageRect rect = PrintableRect(device);
     const double cellWidth = double(rect.Width()) / kColumns;
     const double cellHeight = double(rect.BodyHeight()) / kRows;
-    const std::filesystem::path absolute = std::filesystem::absolute(folder).lexically_normal();
-    const std::filesystem::path named = absolute.has_filename() ? absolute : absolute.parent_path();
-    const QString title = QString::fromStdString(named.parent_path().filename().string() + " / " +
-                                                 named.filename().string());
     const int perPage = kColumns * kRows;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const int slot = int(i % perPage);
-        if (slot == 0) {
-            if (i > 0) device.newPage();
-            dc.setWorldTransform(CTenthMmMapping(device).Transform());
-            DrawTextAt(dc, PrintFont(kSummaryTextHeight), rect.left + 70, rect.top - 60, title);
-            const QString number = QStringLiteral("- %1 -").arg(i / perPage + 1);
-            const QFont font = PrintFont(kPageTextHeight);
-            DrawTextAt(dc, font, (rect.Width() - TextSize(font, number).width()) / 2,
-                       rect.bottom + kFooterBand - 60, number);
+    int page = 0;
+    for (std::size_t f = 0; f < folders.size(); ++f) {
+        const QString title = FolderTitle(folders[f]);
+        const std::vector<tagEntry>& entries = sections[f];
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const int slot = int(i % perPage);
+            if (slot == 0) {
+                if (page > 0) device.newPage();
+                ++page;
+                dc.setWorldTransform(CTenthMmMapping(device).Transform());
+                DrawTextAt(dc, PrintFont(kSummaryTextHeight), rect.left + 70, rect.top - 60, title);
+                const QString number = QStringLiteral("- %1 -").arg(page);
+                const QFont font = PrintFont(kPageTextHeight);
+                DrawTextAt(dc, font, (rect.Width() - TextSize(font, number).width()) / 2,
+                           rect.bottom + kFooterBand - 60, number);
+            }
+            const int col = slot % kColumns;
+            const int row = slot / kColumns;
+            const QRectF cell(rect.left + col * cellWidth, rect.BodyTop() - (row + 1) * cellHeight,
+                              cellWidth, cellHeight);
+            DrawEntry(dc, entries[i], cell);
         }
-        const int col = slot % kColumns;
-        const int row = slot / kColumns;
-        const QRectF cell(rect.left + col * cellWidth, rect.BodyTop() - (row + 1) * cellHeight,
-                          cellWidth, cellHeight);
-        DrawEntry(dc, entries[i], cell);
     }
     return dc.end();
 }

@@ -157,6 +157,15 @@ private slots:
                        dir.filePath("none"), "--out", tly});
         QCOMPARE(run.exitCode, 1);
         QVERIFY(run.err.contains("no built-in design"));
+
+        run = RunTool(
+            {"layout", "--width", "500", "--height", "500", "--motif", "stipple", "--out", tly});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(
+            run.err.contains("--motif stipple: not a motif (loops, meander, clamshells, waves "
+                             "or chevrons)"));
+        QVERIFY(!QFile::exists(tly));
+        QVERIFY(RunTool({"layout", "--help"}).out.contains("loops, meander, clamshells, waves or"));
     }
 
     // Every size and percent is refused where it enters, with the option and its range named;
@@ -188,8 +197,8 @@ private slots:
             << QStringList{"layout", "--width", "0", "--height", "500", "--out", out} << 1
             << "tessel: --width must be 1 to 3300 mm";
         QTest::newRow("layout 3300 x 3300 mm")
-            << QStringList{"layout", "--width", "3300", "--height", "3300", "--accept-gaps",
-                           "--out", out}
+            << QStringList{"layout", "--width",       "3300",  "--height",
+                           "3300",   "--accept-gaps", "--out", out}
             << 0 << "";
         QTest::newRow("grid of 2,147,483,647 mm")
             << QStringList{"grid", "--hoop", "31", "--length", "2147483647"} << 1

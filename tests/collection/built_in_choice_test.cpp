@@ -23,8 +23,8 @@ TEST(BuiltInChoice, EveryLayoutTheGridRuleMakesFindsItsDesign) {
                 const LayoutAxis x = ChooseBaseSize(across, hoop);
                 const LayoutAxis y = ChooseBaseSize(down, hoop);
                 if (!x.valid || !y.valid) continue;
-                const std::filesystem::path path =
-                    BuiltInDesignPath(test::StageFolder(), hoop, int(x.baseSize), int(y.baseSize));
+                const std::filesystem::path path = BuiltInDesignPath(
+                    test::StageFolder(), hoop, 0, int(x.baseSize), int(y.baseSize));
                 EXPECT_TRUE(std::filesystem::is_regular_file(path))
                     << across << " x " << down << " mm: " << path;
                 basesChosen.insert({int(x.baseSize), int(y.baseSize)});

@@ -18,6 +18,8 @@ set(required
     "lib/tesseltool/DataFiles/Corvel Polyester.tch" lib/tesseltool/DataFiles/DesignCatalog.pdf
     "lib/tesseltool/Design Collection/Tessel designs/165x135.qst"
     "lib/tesseltool/Design Collection(180x180)/Tessel designs/95x165.qst"
+    "lib/tesseltool/Design Collection/Meander designs/165x135.qst"
+    "lib/tesseltool/Design Collection(180x180)/Chevron designs/95x165.qst"
     "lib/tesseltool/Driver(K1)/DrvSetup" "lib/tesseltool/Driver(K2)/DrvSetup"
     "lib/tesseltool/Driver(K4)/DrvSetup"
     share/applications/tesseltool.desktop share/applications/tesseltool-modelpicker.desktop

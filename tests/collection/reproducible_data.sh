@@ -13,7 +13,7 @@ for build in first second; do
     mkdir -p "$tree/DataFiles"
     "$make_charts" "$tree/DataFiles"
     for collection in "Design Collection" "Design Collection(180x180)"; do
-        "$tessel" catalogue "$tree/$collection/Tessel designs" "$tree/DataFiles/$collection.pdf"
+        "$tessel" catalogue "$tree/$collection" "$tree/DataFiles/$collection.pdf"
     done
 done
 diff -r "$work/first" "$work/second"

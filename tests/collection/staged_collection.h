@@ -14,9 +14,9 @@ inline std::filesystem::path StageFolder() {
     return stage ? std::filesystem::path(stage) : std::filesystem::path();
 }
 
-// Where the layout looks for the built-in designs of a hoop.
-inline std::filesystem::path CollectionFolder(int hoop) {
-    return BuiltInDesignFolder(StageFolder(), hoop);
+// Where the layout looks for the built-in designs of a hoop and motif family.
+inline std::filesystem::path CollectionFolder(int hoop, int family = 0) {
+    return BuiltInDesignFolder(StageFolder(), hoop, family);
 }
 
 }  // namespace tessel::test

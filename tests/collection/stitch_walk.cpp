@@ -40,7 +40,7 @@ CStitchWalk WalkStitches(const CEmbData& design) {
     return walk;
 }
 
-void ExpectCollectionDesign(const CEmbData& design, int widthMm, int heightMm) {
+void ExpectCollectionDesign(const CEmbData& design, int widthMm, int heightMm, double edgeGap) {
     EXPECT_TRUE(design.status == CEmbData::kStartsWithJump ||
                 design.status == CEmbData::kStartsWithStitch)
         << design.status;
@@ -92,14 +92,39 @@ void ExpectCollectionDesign(const CEmbData& design, int widthMm, int heightMm) {
     EXPECT_EQ(marks, (std::vector<POINT>{entry, exit}));
     EXPECT_GE(tieIn, 2);
     EXPECT_GE(tieOff, 2);
-    // Inside the base size, and filling it: edge to edge across, within a millimetre of the top
-    // and bottom.
+    // Inside the base size, and filling it: edge to edge across, within edgeGap of the top and
+    // bottom.
     EXPECT_EQ(minX, -halfWidth);
     EXPECT_EQ(maxX, halfWidth);
     EXPECT_LE(maxY, halfHeight);
     EXPECT_GE(minY, -halfHeight);
-    EXPECT_GE(maxY, halfHeight - 10);
-    EXPECT_LE(minY, -halfHeight + 10);
+    EXPECT_GE(maxY, halfHeight - edgeGap);
+    EXPECT_LE(minY, -halfHeight + edgeGap);
+}
+
+namespace {
+
+// Twice the signed area of o, a, b: which side of o-a the point b lies.
+long long Turn(POINT o, POINT a, POINT b) {
+    return (long long)(a.x - o.x) * (b.y - o.y) - (long long)(a.y - o.y) * (b.x - o.x);
+}
+
+int Sign(long long v) { return (v > 0) - (v < 0); }
+
+bool Within(POINT a, POINT b, POINT p) {
+    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
+           p.y <= std::max(a.y, b.y);
+}
+
+}  // namespace
+
+bool SegmentsCross(POINT a, POINT b, POINT c, POINT d) {
+    if (b == c || a == d || a == c || b == d) return false;
+    const int d1 = Sign(Turn(c, d, a)), d2 = Sign(Turn(c, d, b));
+    const int d3 = Sign(Turn(a, b, c)), d4 = Sign(Turn(a, b, d));
+    if (d1 * d2 < 0 && d3 * d4 < 0) return true;
+    return (d1 == 0 && Within(c, d, a)) || (d2 == 0 && Within(c, d, b)) ||
+           (d3 == 0 && Within(a, b, c)) || (d4 == 0 && Within(a, b, d));
 }
 
 }  // namespace tessel::test

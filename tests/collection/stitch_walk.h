@@ -31,7 +31,11 @@ CStitchWalk WalkStitches(const CEmbData& design);
 // one-colour stream; every needle point inside the base size; the motif reaching all four edges;
 // the line entering at the middle of the left edge and leaving at the middle of the right edge;
 // short tie-in and tie-off stitches at those points, with the lock marks between them in order;
-// running stitches of about 2.5 mm, none over 4 mm; no jump once stitching has begun.
-void ExpectCollectionDesign(const CEmbData& design, int widthMm, int heightMm);
+// running stitches of about 2.5 mm, none over 4 mm; no jump once stitching has begun. The motif
+// comes within edgeGap (0.1 mm) of the top and bottom edges.
+void ExpectCollectionDesign(const CEmbData& design, int widthMm, int heightMm, double edgeGap = 10);
+
+// Whether the stitches a-b and c-d cross or touch, other than where they share an end.
+bool SegmentsCross(POINT a, POINT b, POINT c, POINT d);
 
 }  // namespace tessel::test

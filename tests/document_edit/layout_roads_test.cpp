@@ -46,7 +46,7 @@ protected:
 
 TEST_F(LayoutRoad, MultipleDesignLayoutFromTheBuiltInCollection) {
     // The collection holds the one design the grid rule picks: 200 x 165 mm.
-    const auto designPath = BuiltInDesignPath(folder.path(), 31, 200, 165);
+    const auto designPath = BuiltInDesignPath(folder.path(), 31, 0, 200, 165);
     std::filesystem::create_directories(designPath.parent_path());
     ASSERT_TRUE(
         WriteDesignFile(designPath, *MakeRect(-1000, -825, 1000, 825), nullptr, nullptr, 31));

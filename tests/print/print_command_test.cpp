@@ -1,4 +1,5 @@
 // tessel print and tessel catalogue, run as a user runs them.
+#include "document/layout_build/built_in_designs.h"
 #include "tests/cli/tool_process.h"
 
 #include <QDir>
@@ -71,7 +72,12 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         // Sixteen designs, twelve to a page.
         QCOMPARE(PdfPages(out), 2);
-        QCOMPARE(PdfPages(Stage() + QStringLiteral("/DataFiles/DesignCatalog(180x180).pdf")), 2);
+        // The installed catalogues show every family of their hoop, each from a new page.
+        for (const char* name : {"DesignCatalog.pdf", "DesignCatalog(180x180).pdf"}) {
+            const QString catalogue =
+                Stage() + QStringLiteral("/DataFiles/") + QString::fromLatin1(name);
+            QCOMPARE(PdfPages(catalogue), 2 * int(kMotifFamilies.size()));
+        }
         const test::CToolRun empty =
             test::RunTool({QStringLiteral("catalogue"), folder.path(), out});
         QCOMPARE(empty.exitCode, 1);
