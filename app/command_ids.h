@@ -38,6 +38,8 @@ enum CommandId : int {
     ID_DESIGN_COLLECTION = 32830,
     // "Export..." of the File menu: the design "Write a Design" sends, as DST or EXP.
     ID_FILE_EXPORT = 32840,
+    // The multiple-layout screen's stitches and hooping numbers over the quilt.
+    ID_VIEW_STITCHES = 32850,
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,
     ID_FILE_SAVE = 57603,

@@ -20,6 +20,8 @@ inline constexpr std::string_view kUnitModeValue = "UnitMode";
 inline constexpr std::string_view kThreadSelectionValue = "ThreadSelection";
 inline constexpr std::string_view kDesignFolderValue = "DesignFolder";
 inline constexpr std::string_view kDesignFolder180Value = "DesignFolder(180x180)";
+// 1 when the multiple-layout screen shows each pattern's stitches over the quilt.
+inline constexpr std::string_view kShowStitchesValue = "ShowStitches";
 
 // The model the application assumes when the user's settings name none.
 constexpr std::uint32_t kDefaultMachineType = 3;

@@ -86,6 +86,9 @@ public:
 
     // Patterns, the layout build, the machine write and the layout file.
     bool LoadBuiltInDesign();
+    // Reads the built-in design of the current base sizes into out, quietly: false when there
+    // is none to read.
+    bool ReadBuiltInDesign(CEmbData* out) const;
     bool ReloadLayoutPatterns();
     bool BuildLayoutDesign();
     // True when the machine-link library reports the design written.
@@ -105,6 +108,8 @@ public:
     void SetModifiedFlag(bool isModified = true) { modified = isModified; }
     bool IsModified() const { return modified; }
     LayoutMode Mode() const;
+    // Where the screens keep their view settings beside the document's own.
+    CSettingsStore& SettingsStore() const { return settings; }
 
     // The write dialog of the machine's library; none until the application binds one.
     CMachineLink* machineLink = nullptr;

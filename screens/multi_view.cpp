@@ -1,6 +1,7 @@
 #include "screens/multi_view.h"
 
 #include "document/document_host.h"
+#include "document/settings.h"
 #include "document/size_dialogs.h"
 #include "document/tessel_tool_doc.h"
 #include "document/units.h"
@@ -52,6 +53,8 @@ CMultiView::CMultiView(tagScreenContext context, QWidget* parent)
     : CEmbView(parent), context(context) {
     windowBackColor = backColor;
     viewport()->setMouseTracking(true);
+    showStitches =
+        ReadUserDword(context.doc.SettingsStore(), kSettingsKey, kShowStitchesValue, 0) == 1;
 }
 
 void CMultiView::OnInitialUpdate() {
@@ -59,9 +62,13 @@ void CMultiView::OnInitialUpdate() {
     if (!doc.currentX.valid || !doc.currentY.valid)
         doc.ApplyLayoutSize(doc.layoutWidth, doc.layoutHeight);
     UpdateMultiScrollSizes();
+    RefreshStitchedDesign();
 }
 
+void CMultiView::OnScreenShown() { RefreshStitchedDesign(); }
+
 void CMultiView::OnUpdate(int hint) {
+    RefreshStitchedDesign();
     if (hint != kHintLayoutSize) return;
     RefreshLayoutSize(context.doc);
     UpdateMultiScrollSizes();
@@ -82,6 +89,9 @@ bool CMultiView::OnCommand(int id) {
         case ID_STEP_NEXT:
             OnStepNext();
             return true;
+        case ID_VIEW_STITCHES:
+            ToggleStitches();
+            return true;
         default:
             return false;
     }
@@ -96,6 +106,8 @@ std::optional<tagCommandState> CMultiView::OnUpdateCommand(int id) const {
         case ID_SETUP_RANGE:
         case ID_STEP_NEXT:
             return tagCommandState{true};
+        case ID_VIEW_STITCHES:
+            return tagCommandState{true, showStitches};
         case ID_ARRANGE_SEWINGORDER:
         case ID_FILE_SAVE:
         case ID_FILE_SAVE_AS:
@@ -136,6 +148,7 @@ void CMultiView::UpdateMultiScrollSizes() {
 void CMultiView::ApplySize(int width, int height) {
     context.doc.ApplyLayoutSize(width, height);
     UpdateMultiScrollSizes();
+    RefreshStitchedDesign();
     viewport()->update();
 }
 
@@ -187,7 +200,9 @@ void CMultiView::DrawComposition(QPainter& dc) {
                 kSurroundColor);
 
     // Only the patterns in the window are drawn: a large quilt at a fine zoom has thousands.
-    if (ux > 0 && uy > 0) {
+    if (showStitches) {
+        DrawStitchedGrid(dc, x0, y0);
+    } else if (ux > 0 && uy > 0) {
         for (int i = FirstVisible(x0, ux, 0); i < doc.currentX.count; ++i) {
             const int x = x0 + TruncToInt32(i * ux);
             if (x >= clientWidth) break;

@@ -5,6 +5,8 @@
 #include "app/screen_view.h"
 #include "colour/color_data.h"
 #include "model/geometry.h"
+#include "model/design_tree/emb_data.h"
+#include "render/quilt_picture.h"
 #include "render/view/emb_view.h"
 #include "screens/screen_context.h"
 
@@ -35,6 +37,7 @@ public:
     // Gives the document a grid when it has none yet.
     void OnInitialUpdate() override;
     void OnUpdate(int hint) override;
+    void OnScreenShown() override;
     bool OnCommand(int id) override;
     std::optional<tagCommandState> OnUpdateCommand(int id) const override;
 
@@ -50,6 +53,8 @@ public:
     bool dragging = false;
     std::int32_t zoom = 5;
     std::int32_t dragKind = kDragCorner;
+    // Each pattern's stitches and hooping number over the grid ("Show Stitches").
+    bool showStitches = false;
 
 protected:
     void DrawComposition(QPainter& dc) override;
@@ -70,7 +75,19 @@ private:
     void TrackDrag(QPoint point);
     void EndDrag();
 
+    // Show Stitches: the command, the design whose stitches are shown, and the grid drawn with
+    // them, at the live size while a handle is dragged.
+    void ToggleStitches();
+    void RefreshStitchedDesign();
+    void DrawStitchedGrid(QPainter& dc, int x0, int y0);
+    std::pair<tagQuiltAxis, tagQuiltAxis> StitchedAxes() const;
+
     tagScreenContext context;
+    CQuiltPicture quilt;
+    // The built-in design a Next in MultipleDesignLayout would load, read for these base sizes.
+    CEmbData builtInDesign;
+    std::pair<double, double> builtInBase{-1, -1};
+    bool builtInRead = false;
 };
 
 }  // namespace tessel

@@ -123,6 +123,7 @@ constexpr std::array kElements{
     tagRibbonElement{P::kPanel, "Zoom", K::kButton, ID_ZOOM_OUT, "Zoom out", "O", S::SP_ArrowDown},
     tagRibbonElement{P::kPanel, "Show/Hide", K::kCheck, ID_VIEW_DESIGNLIST, "Design List", "D"},
     tagRibbonElement{P::kPanel, "Show/Hide", K::kCheck, ID_VIEW_STATUS_BAR, "Status Bar", "S"},
+    tagRibbonElement{P::kPanel, "Show/Hide", K::kCheck, ID_VIEW_STITCHES, "Show Stitches", "T"},
     tagRibbonElement{P::kPanel, "Background", K::kButton, ID_VIEW_BACKCOLOR, "Color", "C",
                      S::SP_DesktopIcon},
     tagRibbonElement{P::kPanel, "Background", K::kMenuItem, ID_VIEW_BACKCOLOR, "Color"},

@@ -13,7 +13,7 @@
 
 namespace tessel {
 
-bool CTesselToolRDoc::LoadBuiltInDesign() {
+bool CTesselToolRDoc::ReadBuiltInDesign(CEmbData* out) const {
     const int across = int(currentX.baseSize);
     const int down = int(currentY.baseSize);
     const std::filesystem::path path =
@@ -21,7 +21,11 @@ bool CTesselToolRDoc::LoadBuiltInDesign() {
             ? BuiltInDesignPath(installFolder, hoopIndex, motifFamily, across, down)
             : builtInDesignFolder / BuiltInDesignFileName(across, down);
     CEmbFile reader;
-    if (!reader.ReadFile(path, &design)) {
+    return reader.ReadFile(path, out);
+}
+
+bool CTesselToolRDoc::LoadBuiltInDesign() {
+    if (!ReadBuiltInDesign(&design)) {
         prompt.ShowMessage(MessageFromTable(kIdsOpenFailed, 0, MessageIcon::kInformation));
         return false;
     }

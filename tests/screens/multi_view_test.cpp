@@ -1,5 +1,7 @@
 // The multiple-layout screen: the grid it draws, dragging its handles, zooming, and Next.
+#include "document/grid_rule.h"
 #include "document/string_ids.h"
+#include "render/quilt_picture.h"
 #include "tests/screens/screen_bench.h"
 
 #include <QScrollBar>
@@ -153,6 +155,54 @@ private slots:
         QVERIFY(!bench.host.editingSizeAsked);
         QCOMPARE(bench.doc->currentX.percent, 100);
         QCOMPARE(bench.doc->currentX.count, 5);
+    }
+
+    void ShowStitchesDrawsEachPatternOverTheGridAndOffGivesTheGridBack() {
+        CScreenBench bench;
+        ShowGrid(bench, MultipleDesignLayout);
+        bench.WriteBuiltInDesign();
+        CMultiView& view = *bench.multi;
+        const QImage boxes = Picture(view);
+        QVERIFY(bench.Enabled(ID_VIEW_STITCHES));
+        QVERIFY(!view.OnUpdateCommand(ID_VIEW_STITCHES)->checked);
+
+        bench.Command(ID_VIEW_STITCHES);
+        QVERIFY(view.OnUpdateCommand(ID_VIEW_STITCHES)->checked);
+        QCOMPARE(bench.settings.ReadDword(SettingsHive::kCurrentUser, kSettingsKey,
+                                          kShowStitchesValue),
+                 std::optional<std::uint32_t>(1));
+        const QImage stitched = Picture(view);
+        const QRgb cell = qRgb(250, 250, 250);
+        // The built-in pattern is a rectangle as large as its cell: neighbours share one column
+        // of stitches at their edge, with the cell's own colour on either side.
+        for (const int edge : {120, 160, 200, 240}) {
+            QVERIFY(PixelAt(stitched, edge, 100) != cell);
+            QVERIFY(PixelAt(stitched, edge, 100) != qRgb(170, 180, 230));
+            QCOMPARE(PixelAt(stitched, edge - 1, 100), cell);
+            QCOMPARE(PixelAt(stitched, edge + 1, 100), cell);
+        }
+        QCOMPARE(PixelAt(stitched, 290, 100), kSurround);
+
+        // Remembered: a screen made afterwards starts with the stitches on.
+        const tagScreenContext context{*bench.doc, bench.host, bench.prompt};
+        QVERIFY(CMultiView(context).showStitches);
+
+        // While the corner is dragged to 800 x 700 mm the stitches follow the live grid.
+        SendMouse(view, QEvent::MouseButtonPress, Qt::LeftButton, Inside(view.handles[0]));
+        SendMouse(view, QEvent::MouseMove, Qt::NoButton, QPoint(260, 240));
+        const LayoutAxis liveX = ChooseBaseSize(800, bench.doc->hoopIndex);
+        QVERIFY(liveX.valid);
+        const int liveRight = 80 + QuiltAxisOf(liveX).EdgeAt(liveX.count, 1.0 / view.zoom);
+        const QImage live = Picture(view);
+        QVERIFY(PixelAt(live, liveRight, 100) != cell);
+        QCOMPARE(PixelAt(live, liveRight - 1, 100), cell);
+        QCOMPARE(PixelAt(live, liveRight + 10, 100), kSurround);
+        SendMouse(view, QEvent::MouseButtonPress, Qt::RightButton, QPoint(260, 240));
+        SendMouse(view, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(260, 240));
+
+        bench.Command(ID_VIEW_STITCHES);
+        QVERIFY(!view.OnUpdateCommand(ID_VIEW_STITCHES)->checked);
+        QCOMPARE(Picture(view), boxes);
     }
 
     void NextInMultipleDesignLayoutWithoutTheDesignStays() {
