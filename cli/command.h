@@ -49,5 +49,7 @@ int Fail(const QString& message);
 int UsageFail(const QString& message);
 // A command printed its JSON answer: a failure after it adds none.
 void NoteJsonPrinted();
+// The command answers in JSON (--json): it prints no lines of text.
+bool JsonAnswer();
 
 }  // namespace tessel::cli

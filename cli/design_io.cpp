@@ -101,6 +101,10 @@ QString ShownPath(const QString& path) {
     return path == QLatin1String("-") ? QStringLiteral("standard input") : path;
 }
 
+QString ShownOutput(const QString& path) {
+    return path == QLatin1String("-") ? QStringLiteral("standard output") : path;
+}
+
 QString SystemReason(const QString& path, bool forWriting) {
     std::error_code ignored;
     const std::filesystem::path target = path.toStdString();

@@ -19,8 +19,10 @@ struct CReadDesign {
     MultipleDesignInfo info;
 };
 
-// The name messages give a path: "standard input" for "-".
+// The name messages give a path: "standard input" for "-" read, "standard output" for "-"
+// written.
 QString ShownPath(const QString& path);
+QString ShownOutput(const QString& path);
 
 // Reads path (standard input for "-", in the first type that takes its bytes) into read.
 bool ReadDesign(const QString& path, CReadDesign& read);

@@ -105,7 +105,6 @@ CCommand GridCommand() {
                                          QStringLiteral("H")));
             parser.addOption(ValueOption(kLength, QStringLiteral("The length to fill, in mm."),
                                          QStringLiteral("L")));
-            parser.addOption({kJson, QStringLiteral("Prints one JSON object.")});
         },
         RunGrid,
         0,
@@ -129,7 +128,6 @@ CCommand FitCommand() {
                             QStringLiteral("M")));
             parser.addOption(
                 {kHints, QStringLiteral("Adds the lengths nearby that would fill well.")});
-            parser.addOption({kJson, QStringLiteral("Prints one JSON object.")});
         },
         RunFit,
         0,

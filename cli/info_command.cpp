@@ -187,7 +187,6 @@ CCommand InfoCommand() {
         [](QCommandLineParser& parser) {
             parser.addPositionalArgument(QStringLiteral("FILE"),
                                          QStringLiteral("A %1 file.").arg(kDesignFileTypes));
-            parser.addOption({kJson, QStringLiteral("Prints one JSON object.")});
             parser.addOption({kStream, QStringLiteral("Adds the stitch records to the JSON.")});
         },
         RunInfo,

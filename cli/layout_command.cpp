@@ -159,7 +159,7 @@ int RunLayout(const QCommandLineParser& parser) {
         PrintJson({
             {QStringLiteral("ok"), true},
             {QStringLiteral("machine"), machine->machineType},
-            {QStringLiteral("machineFromSettings"), machine->fromSettings},
+            {QStringLiteral("machineChosenBy"), MachineSourceKey(*machine)},
             {QStringLiteral("hoop"), QJsonArray{hoopWidth / 10, hoopHeight / 10}},
             {QStringLiteral("across"), AxisToJson(doc.currentX)},
             {QStringLiteral("down"), AxisToJson(doc.currentY)},
@@ -211,7 +211,6 @@ CCommand LayoutCommand() {
                  QStringLiteral("The layout file (.tly), the machine image (.qsi), or the "
                                 "merged design as .dst or .exp (no thread colours)."),
                  QStringLiteral("FILE")});
-            parser.addOption({kJson, QStringLiteral("Prints one JSON object.")});
         },
         RunLayout,
         0,

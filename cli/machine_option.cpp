@@ -25,11 +25,18 @@ std::optional<tagMachineChoice> MachineOption(const QCommandLineParser& parser,
     if (parser.isSet(name)) {
         const std::optional<int> given = ChoiceOption(parser, name, kMachineTypes);
         if (!given) return std::nullopt;
-        return tagMachineChoice{*given, false};
+        return tagMachineChoice{*given, tagMachineChoice::kGiven};
     }
     const auto store = OpenSettingsStore();
-    const int stored =
-        int(ReadUserDword(*store, kProductKey, kMachineTypeValue, kDefaultMachineType));
+    tagMachineChoice chosen{int(kDefaultMachineType), tagMachineChoice::kProgramDefault};
+    if (const auto user =
+            store->ReadDword(SettingsHive::kCurrentUser, kProductKey, kMachineTypeValue)) {
+        chosen = {int(*user), tagMachineChoice::kUserSettings};
+    } else if (const auto installation =
+                   store->ReadDword(SettingsHive::kLocalMachine, kProductKey, kMachineTypeValue)) {
+        chosen = {int(*installation), tagMachineChoice::kInstallationSettings};
+    }
+    const int stored = chosen.machineType;
     if (std::find(kMachineTypes.begin(), kMachineTypes.end(), stored) == kMachineTypes.end()) {
         Fail(QStringLiteral("the machine model stored in your settings (%1) is none of 1, 3, 5, "
                             "6, 7 or 10: choose one with ModelPicker or give --%2")
@@ -37,16 +44,26 @@ std::optional<tagMachineChoice> MachineOption(const QCommandLineParser& parser,
                  .arg(name));
         return std::nullopt;
     }
-    return tagMachineChoice{stored, true};
+    return chosen;
 }
 
 QString MachineText(const tagMachineChoice& machine, std::pair<int, int> hoopTenthMm) {
+    static const std::array<QString, 4> kSourceWords{
+        QStringLiteral("from --machine"), QStringLiteral("from your settings"),
+        QStringLiteral("from the installation's settings"),
+        QStringLiteral("no model chosen yet: the program's default")};
     return QStringLiteral("machine model %1 (%2), hoop %3 x %4 mm")
         .arg(machine.machineType)
-        .arg(machine.fromSettings ? QStringLiteral("from your settings")
-                                  : QStringLiteral("from --machine"))
+        .arg(kSourceWords[std::size_t(machine.source)])
         .arg(hoopTenthMm.first / 10)
         .arg(hoopTenthMm.second / 10);
+}
+
+QString MachineSourceKey(const tagMachineChoice& machine) {
+    static const std::array<QString, 4> kSourceKeys{
+        QStringLiteral("option"), QStringLiteral("userSettings"),
+        QStringLiteral("installationSettings"), QStringLiteral("programDefault")};
+    return kSourceKeys[std::size_t(machine.source)];
 }
 
 std::optional<int> LayoutLengthOption(const QCommandLineParser& parser, const QString& name,

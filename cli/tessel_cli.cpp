@@ -79,6 +79,9 @@ int RunCommand(const CCommand& command, const QStringList& arguments) {
                                   QStringLiteral("Shows this help."));
     parser.addOption(help);
     if (command.declare) command.declare(parser);
+    // Every command answers in JSON when asked; those without an answer of their own say only
+    // that they are done.
+    parser.addOption({QStringLiteral("json"), QStringLiteral("Prints one JSON object.")});
     runningCommand = command.name;
     const bool parsed = parser.parse(arguments);
     jsonAnswer = arguments.contains(QStringLiteral("--json"));
@@ -99,7 +102,12 @@ int RunCommand(const CCommand& command, const QStringList& arguments) {
     if (count < command.minArguments || count > command.maxArguments) {
         return UsageFail(QStringLiteral("usage: tessel %1 %2").arg(command.name, command.synopsis));
     }
-    return command.run(parser);
+    const int code = command.run(parser);
+    if (code == kSuccess && jsonAnswer && !jsonPrinted) {
+        jsonPrinted = true;
+        QTextStream(stdout) << "{\"ok\":true}\n";
+    }
+    return code;
 }
 
 int Fail(const QString& message) {
@@ -119,6 +127,8 @@ int UsageFail(const QString& message) {
 }
 
 void NoteJsonPrinted() { jsonPrinted = true; }
+
+bool JsonAnswer() { return jsonAnswer; }
 
 int RunTessel(int argc, char** argv) {
     qInstallMessageHandler(DropQtMessage);

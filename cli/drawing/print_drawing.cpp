@@ -15,12 +15,21 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextStream>
 
 #include <cmath>
 #include <cstdio>
 
 namespace tessel::cli {
 namespace {
+
+// Where the pages went, and how they must be printed to stay 1:1.
+void TellPrinted(const QString& where, int pages, const QPageSize& paper) {
+    if (JsonAnswer()) return;
+    QTextStream(stderr) << where << ": " << pages << (pages == 1 ? " page" : " pages") << " on "
+                        << paper.key()
+                        << "; print at actual size (100 %) and check the 50 mm square\n";
+}
 
 // The job onto a printer of the system, on its own paper unless --paper names another.
 int PrintOnPrinter(const tagPrintSource& source, const QString& name,
@@ -41,6 +50,8 @@ int PrintOnPrinter(const tagPrintSource& source, const QString& name,
     if (!PrintJob(printer, source, device)) {
         return Fail(QStringLiteral("printer %1: the job was not taken").arg(info.printerName()));
     }
+    TellPrinted(QStringLiteral("printer ") + info.printerName(), CountJobPages(source, device),
+                device.pageLayout().pageSize());
     return kSuccess;
 }
 
@@ -53,9 +64,16 @@ int PrintToPdf(const tagPrintSource& source, const QString& out, const QPageSize
     if (!PrintJob(printer, source, *pages)) {
         return Fail(QStringLiteral("%1: the pages cannot be made").arg(out));
     }
+    const int count = CountJobPages(source, *pages);
     pages.reset();
-    if (out != QLatin1String("-")) return WriteOutputFile(out, pdf.data()) ? kSuccess : kFailure;
-    std::fwrite(pdf.data().constData(), 1, std::size_t(pdf.data().size()), stdout);
+    if (out != QLatin1String("-")) {
+        if (!WriteOutputFile(out, pdf.data())) return kFailure;
+    } else {
+        std::fwrite(pdf.data().constData(), 1, std::size_t(pdf.data().size()), stdout);
+        // The tool reports a standard output that did not take the pages, once it ends.
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) return kFailure;
+    }
+    TellPrinted(ShownOutput(out), count, paper);
     return kSuccess;
 }
 

@@ -17,11 +17,12 @@ struct CToolRun {
     QJsonObject Json() const { return QJsonDocument::fromJson(out).object(); }
 };
 
-// What a run gets besides its arguments and environment: bytes on standard input, and a file
-// that standard output goes to.
+// What a run gets besides its arguments and environment: bytes on standard input, a file that
+// standard output goes to, and the folder it runs in.
 struct tagToolSetting {
     QByteArray input = {};
     QString outputFile = {};
+    QString workingDirectory = {};
 };
 
 inline CToolRun RunProgram(
@@ -32,6 +33,7 @@ inline CToolRun RunProgram(
     QProcess process;
     process.setProcessEnvironment(environment);
     if (!setting.outputFile.isEmpty()) process.setStandardOutputFile(setting.outputFile);
+    if (!setting.workingDirectory.isEmpty()) process.setWorkingDirectory(setting.workingDirectory);
     process.start(stage + QStringLiteral("/bin/") + program, arguments);
     process.write(setting.input);
     process.closeWriteChannel();

@@ -247,7 +247,7 @@ private slots:
                        tly, "--json"},
                       stored);
         QCOMPARE(run.Json()["machine"].toInt(), 3);
-        QCOMPARE(run.Json()["machineFromSettings"].toBool(), false);
+        QCOMPARE(run.Json()["machineChosenBy"].toString(), QStringLiteral("option"));
         QCOMPARE(run.Json()["hoop"].toArray(), QJsonArray({220, 220}));
     }
 
