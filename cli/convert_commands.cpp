@@ -15,8 +15,7 @@ namespace {
 const QString kHoop = QStringLiteral("hoop");
 const QString kAcross = QStringLiteral("across");
 const QString kDown = QStringLiteral("down");
-
-constexpr int kLargestPercent = 1000;
+const QString kType = QStringLiteral("type");
 
 // The elements a design file was combined from, or the design itself as one element.
 CEmbTesselFile::ElementList ElementsOf(const CReadDesign& read) {
@@ -40,6 +39,8 @@ const MultipleDesignInfo* InfoOf(const CReadDesign& read) {
 int RunConvert(const QCommandLineParser& parser) {
     const QString in = parser.positionalArguments().at(0);
     const QString out = parser.positionalArguments().at(1);
+    const std::optional<std::int32_t> type = OutputType(out, parser.value(kType));
+    if (!type) return kUsageError;
     std::int32_t hoop = 0;
     if (parser.isSet(kHoop)) {
         const std::optional<int> given = IntOption(parser, kHoop, 0, CEmbFile::kNoHoop);
@@ -61,12 +62,15 @@ int RunConvert(const QCommandLineParser& parser) {
     if (!converted)
         return Fail(QStringLiteral("%1: holds no stitches to convert").arg(ShownPath(in)));
     flattened.designClass = read.design.designClass;
-    return WriteDesignFile(out, flattened, &elements, InfoOf(read), hoop) ? kSuccess : kFailure;
+    return WriteDesignFile(out, *type, flattened, &elements, InfoOf(read), hoop) ? kSuccess
+                                                                                 : kFailure;
 }
 
 int RunResize(const QCommandLineParser& parser) {
     const QString in = parser.positionalArguments().at(0);
     const QString out = parser.positionalArguments().at(1);
+    const std::optional<std::int32_t> type = OutputType(out, parser.value(kType));
+    if (!type) return kUsageError;
     const std::optional<int> across =
         IntOption(parser, kAcross, kSmallestStretchPercent, kLargestStretchPercent);
     if (!across) return kUsageError;
@@ -78,14 +82,21 @@ int RunResize(const QCommandLineParser& parser) {
     if (!CEmbTesselConvert().Resize(&read.design, *across, *down)) {
         return Fail(QStringLiteral("%1: its stitches cannot be stretched").arg(ShownPath(in)));
     }
-    return WriteDesignFile(out, read.design, nullptr, InfoOf(read), read.file.hoopCode) ? kSuccess
-                                                                                        : kFailure;
+    return WriteDesignFile(out, *type, read.design, nullptr, InfoOf(read), read.file.hoopCode)
+               ? kSuccess
+               : kFailure;
 }
 
 void DeclareInOut(QCommandLineParser& parser) {
-    parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("The design file to read."));
     parser.addPositionalArgument(
-        QStringLiteral("OUT"), QStringLiteral("The file to write; its extension gives the type."));
+        QStringLiteral("IN"), QStringLiteral("The design file to read (\"-\": standard input)."));
+    parser.addPositionalArgument(QStringLiteral("OUT"),
+                                 QStringLiteral("The file to write; its extension gives the type "
+                                                "(\"-\": standard output, in the --type given)."));
+    parser.addOption({kType,
+                      QStringLiteral("The type written to standard output: qst, qst+, qsi, "
+                                     "tly, dst or exp."),
+                      QStringLiteral("TYPE")});
 }
 
 }  // namespace

@@ -154,20 +154,40 @@ bool ReadDesignFile(const QString& path, CReadDesign& read) {
     return false;
 }
 
-bool WriteDesignFile(const QString& path, const CEmbData& design,
+std::optional<std::int32_t> OutputType(const QString& path, const QString& named) {
+    const bool standardOutput = path == QLatin1String("-");
+    const std::int32_t type = CEmbFile::GetFileType(
+        standardOutput ? QStringLiteral("-.%1").arg(named).toStdString() : path.toStdString());
+    if (type != CEmbFile::kNoType) return type;
+    if (standardOutput) {
+        UsageFail(QStringLiteral("OUT -: standard output needs --type qst, qst+, qsi, tly, dst or "
+                                 "exp, not '%1'")
+                      .arg(named));
+    } else {
+        UsageFail(QStringLiteral("%1: %2").arg(path, MalformedText(CEmbFile::kUnknownType)));
+    }
+    return std::nullopt;
+}
+
+bool WriteDesignFile(const QString& path, std::int32_t type, const CEmbData& design,
                      const CEmbTesselFile::ElementList* elements, const MultipleDesignInfo* info,
                      std::int32_t hoopCode) {
-    const std::string target = path.toStdString();
-    if (CEmbFile::GetFileType(target) == CEmbFile::kNoType) {
-        Fail(QStringLiteral("%1: %2").arg(path, MalformedText(CEmbFile::kUnknownType)));
-        return false;
-    }
     CEmbTesselFile writer;
-    writer.SetFileType(CEmbFile::GetFileType(target));
+    writer.SetFileType(type);
     writer.hoopCode = hoopCode;
     const bool locked = elements && std::any_of(elements->begin(), elements->end(),
                                                 [](const auto& e) { return e->HasLockMarks(); });
-    if (writer.WriteFile(target, &design, elements, info, locked)) return true;
+    if (path == QLatin1String("-")) {
+        CMemoryFile memory;
+        if (!writer.Write(&memory, &design, elements, info, locked)) {
+            Fail(QStringLiteral("standard output: the design cannot be written"));
+            return false;
+        }
+        // A standard output that does not take the bytes is reported when the tool ends.
+        std::fwrite(memory.Data(), 1, std::size_t(memory.GetLength()), stdout);
+        return true;
+    }
+    if (writer.WriteFile(path.toStdString(), &design, elements, info, locked)) return true;
     Fail(QStringLiteral("%1: %2").arg(path, SystemReason(path, true)));
     return false;
 }

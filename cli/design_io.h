@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace tessel::cli {
 
 // The extensions of the design files the tool reads, for its help and messages.
@@ -29,8 +31,13 @@ bool ReadDesign(const QString& path, CReadDesign& read);
 // The same, and on failure reports "<path>: <reason>".
 bool ReadDesignFile(const QString& path, CReadDesign& read);
 
-// Writes a design in the type of path's extension; on failure reports why and returns false.
-bool WriteDesignFile(const QString& path, const CEmbData& design,
+// The type a design is written in: path's extension, or for "-" (standard output) the type
+// named (qst, qst+, qsi, tly, dst or exp). Empty after a usage error that says why.
+std::optional<std::int32_t> OutputType(const QString& path, const QString& named);
+
+// Writes a design in that type to path (standard output for "-"); on failure reports why and
+// returns false.
+bool WriteDesignFile(const QString& path, std::int32_t type, const CEmbData& design,
                      const CEmbTesselFile::ElementList* elements, const MultipleDesignInfo* info,
                      std::int32_t hoopCode);
 

@@ -264,8 +264,9 @@ private slots:
         QCOMPARE(e[0].toInt() + e[2].toInt(), 110);
         QCOMPARE(e[1].toInt() + e[3].toInt(), 90);
 
+        // A type the tool does not write is a wrong command line.
         CToolRun run = RunTool({"convert", source, dir.filePath("square.txt")});
-        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.exitCode, 2);
         QVERIFY(run.err.contains("square.txt"));
         QCOMPARE(RunTool({"resize", source, wide, "--across", "110"}).exitCode, 2);
     }

@@ -90,6 +90,8 @@ private slots:
                               << "--zoom 5000: must be a whole number from 1 to 1000";
         QTest::newRow("size") << QStringList{"thumbnail", "in.qst", "out.png", "--size", "x"}
                               << "--size x: must be a whole number from 1 to 16384";
+        QTest::newRow("standard output without a type")
+            << QStringList{"convert", "in.qst", "-"} << "OUT -: standard output needs --type qst";
         QTest::newRow("paper") << QStringList{"print", "in.qst", "out.pdf", "--paper", "A99"}
                                << "--paper A99: must be A3, A4, A5";
     }
@@ -181,6 +183,15 @@ private slots:
         QVERIFY(pdf.out.startsWith("%PDF"));
         QVERIFY(pdf.out.contains("/MediaBox [0 0 420"));
         QVERIFY(!QFile::exists(QStringLiteral("-")));
+
+        // A design written to standard output, in the type asked for, reads back.
+        const CToolRun converted =
+            RunTool({"convert", "-", "-", "--type", "qst+"}, Environment(), {Bytes(design)});
+        QCOMPARE(converted.exitCode, 0);
+        const CToolRun back = RunTool({"info", "-"}, Environment(), {converted.out});
+        QCOMPARE(back.exitCode, 0);
+        QVERIFY(back.out.startsWith("standard input (qst+)"));
+        QVERIFY(back.out.contains("colours: 2"));
     }
 
     void FailedWritesAreErrors() {
