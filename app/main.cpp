@@ -3,6 +3,7 @@
 #include "app/frame/main_frame.h"
 #include "app/tessel_tool_app.h"
 #include "platform/ini_settings_store.h"
+#include "platform/program_version.h"
 #include "screens/screen_set.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
+    if (tessel::PrintVersionIfAsked(argc, argv, "TesselTool")) return 0;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TesselTool"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tesseltool.svg")));

@@ -41,7 +41,15 @@ const CCommand* FindCommand(const QString& name);
 // Parses a command's arguments (the program's, without the command name) and runs it.
 int RunCommand(const CCommand& command, const QStringList& arguments);
 
-// Writes "tessel: <message>" as one line to stderr and returns kFailure.
+// Writes "tessel: <message>" as one line to stderr and returns kFailure. With --json, and no
+// JSON answer printed yet, the failure is also the command's answer:
+// {"ok": false, "error": "failed", "message": ...}.
 int Fail(const QString& message);
+// The same for a command line that is wrong: the message, the hint to --help, kUsageError.
+int UsageFail(const QString& message);
+// A command printed its JSON answer: a failure after it adds none.
+void NoteJsonPrinted();
+// The command answers in JSON (--json): it prints no lines of text.
+bool JsonAnswer();
 
 }  // namespace tessel::cli

@@ -15,6 +15,7 @@ namespace {
 const QString kHoop = QStringLiteral("hoop");
 const QString kAcross = QStringLiteral("across");
 const QString kDown = QStringLiteral("down");
+const QString kType = QStringLiteral("type");
 
 // The elements a design file was combined from, or the design itself as one element.
 CEmbTesselFile::ElementList ElementsOf(const CReadDesign& read) {
@@ -38,9 +39,11 @@ const MultipleDesignInfo* InfoOf(const CReadDesign& read) {
 int RunConvert(const QCommandLineParser& parser) {
     const QString in = parser.positionalArguments().at(0);
     const QString out = parser.positionalArguments().at(1);
+    const std::optional<std::int32_t> type = OutputType(out, parser.value(kType));
+    if (!type) return kUsageError;
     std::int32_t hoop = 0;
     if (parser.isSet(kHoop)) {
-        const std::optional<int> given = IntOption(parser, kHoop);
+        const std::optional<int> given = IntOption(parser, kHoop, 0, CEmbFile::kNoHoop);
         if (!given) return kUsageError;
         hoop = *given;
     }
@@ -56,36 +59,44 @@ int RunConvert(const QCommandLineParser& parser) {
     CEmbData flattened;
     const bool converted = locked ? CEmbUnlockConvert().Convert(&flattened, list)
                                   : CEmbConvert().Convert(&flattened, list);
-    if (!converted) return Fail(QStringLiteral("%1: holds no stitches to convert").arg(in));
+    if (!converted)
+        return Fail(QStringLiteral("%1: holds no stitches to convert").arg(ShownPath(in)));
     flattened.designClass = read.design.designClass;
-    return WriteDesignFile(out, flattened, &elements, InfoOf(read), hoop) ? kSuccess : kFailure;
+    return WriteDesignFile(out, *type, flattened, &elements, InfoOf(read), hoop) ? kSuccess
+                                                                                 : kFailure;
 }
 
 int RunResize(const QCommandLineParser& parser) {
     const QString in = parser.positionalArguments().at(0);
     const QString out = parser.positionalArguments().at(1);
-    const std::optional<int> across = IntOption(parser, kAcross);
-    const std::optional<int> down = IntOption(parser, kDown);
-    if (!across || !down) return kUsageError;
-    for (const auto& [name, percent] : {std::pair{kAcross, *across}, std::pair{kDown, *down}}) {
-        if (!CheckRange(name, percent, kSmallestStretchPercent, kLargestStretchPercent,
-                        QStringLiteral("percent"))) {
-            return kFailure;
-        }
-    }
+    const std::optional<std::int32_t> type = OutputType(out, parser.value(kType));
+    if (!type) return kUsageError;
+    const std::optional<int> across =
+        IntOption(parser, kAcross, kSmallestStretchPercent, kLargestStretchPercent);
+    if (!across) return kUsageError;
+    const std::optional<int> down =
+        IntOption(parser, kDown, kSmallestStretchPercent, kLargestStretchPercent);
+    if (!down) return kUsageError;
     CReadDesign read;
     if (!ReadDesignFile(in, read)) return kFailure;
     if (!CEmbTesselConvert().Resize(&read.design, *across, *down)) {
-        return Fail(QStringLiteral("%1: its stitches cannot be stretched").arg(in));
+        return Fail(QStringLiteral("%1: its stitches cannot be stretched").arg(ShownPath(in)));
     }
-    return WriteDesignFile(out, read.design, nullptr, InfoOf(read), read.file.hoopCode) ? kSuccess
-                                                                                        : kFailure;
+    return WriteDesignFile(out, *type, read.design, nullptr, InfoOf(read), read.file.hoopCode)
+               ? kSuccess
+               : kFailure;
 }
 
 void DeclareInOut(QCommandLineParser& parser) {
-    parser.addPositionalArgument(QStringLiteral("IN"), QStringLiteral("The design file to read."));
     parser.addPositionalArgument(
-        QStringLiteral("OUT"), QStringLiteral("The file to write; its extension gives the type."));
+        QStringLiteral("IN"), QStringLiteral("The design file to read (\"-\": standard input)."));
+    parser.addPositionalArgument(QStringLiteral("OUT"),
+                                 QStringLiteral("The file to write; its extension gives the type "
+                                                "(\"-\": standard output, in the --type given)."));
+    parser.addOption({kType,
+                      QStringLiteral("The type written to standard output: qst, qst+, qsi, "
+                                     "tly, dst or exp."),
+                      QStringLiteral("TYPE")});
 }
 
 }  // namespace

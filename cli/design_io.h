@@ -1,10 +1,13 @@
 // Reading and writing design files for the tool's commands, with one-line messages on failure.
+// "-" reads a design from standard input.
 #pragma once
 
 #include "files/emb_tessel_file.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace tessel::cli {
 
@@ -18,11 +21,23 @@ struct CReadDesign {
     MultipleDesignInfo info;
 };
 
-// Reads path into read; on failure reports "<path>: <reason>" and returns false.
+// The name messages give a path: "standard input" for "-" read, "standard output" for "-"
+// written.
+QString ShownPath(const QString& path);
+QString ShownOutput(const QString& path);
+
+// Reads path (standard input for "-", in the first type that takes its bytes) into read.
+bool ReadDesign(const QString& path, CReadDesign& read);
+// The same, and on failure reports "<path>: <reason>".
 bool ReadDesignFile(const QString& path, CReadDesign& read);
 
-// Writes a design in the type of path's extension; on failure reports why and returns false.
-bool WriteDesignFile(const QString& path, const CEmbData& design,
+// The type a design is written in: path's extension, or for "-" (standard output) the type
+// named (qst, qst+, qsi, tly, dst or exp). Empty after a usage error that says why.
+std::optional<std::int32_t> OutputType(const QString& path, const QString& named);
+
+// Writes a design in that type to path (standard output for "-"); on failure reports why and
+// returns false.
+bool WriteDesignFile(const QString& path, std::int32_t type, const CEmbData& design,
                      const CEmbTesselFile::ElementList* elements, const MultipleDesignInfo* info,
                      std::int32_t hoopCode);
 
@@ -30,7 +45,11 @@ bool WriteDesignFile(const QString& path, const CEmbData& design,
 // failure reports "<path>: cannot be written (<reason>)" and returns false.
 bool WriteOutputFile(const QString& path, const QByteArray& bytes);
 
-// Why a read failed, in words.
-QString ReadErrorText(std::int32_t code);
+// Why the read of path failed, in words: the system's reason when it could not be opened, what
+// the reader found when the design is malformed.
+QString ReadFailure(const QString& path, const CEmbFile& file);
+
+// Why path cannot be opened or written, in the system's words ("no such file or directory").
+QString SystemReason(const QString& path, bool forWriting);
 
 }  // namespace tessel::cli

@@ -11,5 +11,6 @@ inline const QString kPaper = QStringLiteral("paper");
 inline const QString kQuilt = QStringLiteral("quilt");
 // A quilt is drawn at a fifth of its real size unless --zoom says otherwise.
 constexpr int kQuiltZoom = 20;
+inline const QString kPrinter = QStringLiteral("printer");
 
 }  // namespace tessel::cli

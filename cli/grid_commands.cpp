@@ -35,10 +35,10 @@ void PrintAxis(const LayoutAxis& axis) {
 }
 
 int RunGrid(const QCommandLineParser& parser) {
-    const std::optional<int> hoop = IntOption(parser, kHoop);
-    const std::optional<int> length = IntOption(parser, kLength);
-    if (!hoop || !length) return kUsageError;
-    if (!CheckRange(kLength, *length, 1, kMaxLayoutLength, QStringLiteral("mm"))) return kFailure;
+    const std::optional<int> hoop = ChoiceOption(parser, kHoop, {31, 43});
+    if (!hoop) return kUsageError;
+    const std::optional<int> length = IntOption(parser, kLength, 1, kMaxLayoutLength);
+    if (!length) return kUsageError;
     const LayoutAxis axis = ChooseBaseSize(*length, *hoop);
     if (parser.isSet(kJson)) {
         PrintJson(AxisToJson(axis));
@@ -58,14 +58,12 @@ QJsonObject HintsToJson(const LayoutHint& hint) {
 }
 
 int RunFit(const QCommandLineParser& parser) {
-    const std::optional<int> base = IntOption(parser, kBase);
-    const std::optional<int> length = IntOption(parser, kLength);
-    const std::optional<int> largest = IntOption(parser, kLargest);
-    if (!base || !length || !largest) return kUsageError;
-    for (const auto& [name, value] :
-         {std::pair{kBase, *base}, std::pair{kLength, *length}, std::pair{kLargest, *largest}}) {
-        if (!CheckRange(name, value, 1, kMaxLayoutLength, QStringLiteral("mm"))) return kFailure;
-    }
+    const std::optional<int> base = IntOption(parser, kBase, 1, kMaxLayoutLength);
+    if (!base) return kUsageError;
+    const std::optional<int> length = IntOption(parser, kLength, 1, kMaxLayoutLength);
+    if (!length) return kUsageError;
+    const std::optional<int> largest = IntOption(parser, kLargest, 1, kMaxLayoutLength);
+    if (!largest) return kUsageError;
     LayoutAxis axis;
     axis.baseSize = *base;
     const bool good = FitDesign(axis, *length, *largest);
@@ -107,7 +105,6 @@ CCommand GridCommand() {
                                          QStringLiteral("H")));
             parser.addOption(ValueOption(kLength, QStringLiteral("The length to fill, in mm."),
                                          QStringLiteral("L")));
-            parser.addOption({kJson, QStringLiteral("Prints one JSON object.")});
         },
         RunGrid,
         0,
@@ -131,7 +128,6 @@ CCommand FitCommand() {
                             QStringLiteral("M")));
             parser.addOption(
                 {kHints, QStringLiteral("Adds the lengths nearby that would fill well.")});
-            parser.addOption({kJson, QStringLiteral("Prints one JSON object.")});
         },
         RunFit,
         0,

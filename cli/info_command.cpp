@@ -2,6 +2,7 @@
 #include "cli/command.h"
 #include "cli/design_io.h"
 #include "cli/design_json.h"
+#include "cli/options.h"
 #include "files/emb_tessel_file.h"
 
 #include <QJsonDocument>
@@ -100,7 +101,7 @@ QJsonObject Describe(const QString& path, const CEmbTesselFile& file, const CEmb
     }
     QJsonObject object{
         {QStringLiteral("path"), path},
-        {QStringLiteral("type"), TypeName(CEmbFile::GetFileType(path.toStdString()))},
+        {QStringLiteral("type"), TypeName(file.FileType())},
         {QStringLiteral("ok"), ok},
         {QStringLiteral("error"), ok ? 0 : file.lastError},
         {QStringLiteral("status"), design.status},
@@ -123,8 +124,8 @@ QJsonObject Describe(const QString& path, const CEmbTesselFile& file, const CEmb
 
 void PrintText(QTextStream& out, const QJsonObject& d) {
     const QJsonArray extents = d[QStringLiteral("extents")].toArray();
-    out << d[QStringLiteral("path")].toString() << " (" << d[QStringLiteral("type")].toString()
-        << ")\n"
+    out << ShownPath(d[QStringLiteral("path")].toString()) << " ("
+        << d[QStringLiteral("type")].toString() << ")\n"
         << "  stitches: " << d[QStringLiteral("records")].toInt()
         << "  status: " << d[QStringLiteral("status")].toInt()
         << "  hoop: " << d[QStringLiteral("hoop")].toInt()
@@ -159,20 +160,21 @@ void PrintText(QTextStream& out, const QJsonObject& d) {
 
 int RunInfo(const QCommandLineParser& parser) {
     const QString path = parser.positionalArguments().at(0);
-    CEmbTesselFile file;
-    CEmbData design;
-    MultipleDesignInfo info;
-    const bool ok = file.ReadFile(path.toStdString(), &design, &info);
-    const QJsonObject description = Describe(path, file, design, info, ok, parser.isSet(kStream));
-    QTextStream out(stdout);
+    CReadDesign read;
+    const bool ok = ReadDesign(path, read);
+    QJsonObject description =
+        Describe(path, read.file, read.design, read.info, ok, parser.isSet(kStream));
+    const QString failure =
+        ok ? QString()
+           : QStringLiteral("%1: %2").arg(ShownPath(path), ReadFailure(path, read.file));
     if (parser.isSet(kJson)) {
-        out << QJsonDocument(description).toJson(QJsonDocument::Compact) << "\n";
+        if (!ok) description.insert(QStringLiteral("message"), failure);
+        PrintJson(description);
     } else if (ok) {
+        QTextStream out(stdout);
         PrintText(out, description);
     }
-    out.flush();
-    if (!ok) return Fail(QStringLiteral("%1: %2").arg(path, ReadErrorText(file.lastError)));
-    return kSuccess;
+    return ok ? kSuccess : Fail(failure);
 }
 
 }  // namespace
@@ -185,7 +187,6 @@ CCommand InfoCommand() {
         [](QCommandLineParser& parser) {
             parser.addPositionalArgument(QStringLiteral("FILE"),
                                          QStringLiteral("A %1 file.").arg(kDesignFileTypes));
-            parser.addOption({kJson, QStringLiteral("Prints one JSON object.")});
             parser.addOption({kStream, QStringLiteral("Adds the stitch records to the JSON.")});
         },
         RunInfo,

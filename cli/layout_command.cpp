@@ -3,6 +3,7 @@
 #include "cli/command.h"
 #include "cli/design_io.h"
 #include "cli/headless_document.h"
+#include "cli/machine_option.h"
 #include "cli/options.h"
 #include "document/grid_rule.h"
 #include "document/layout_build/built_in_designs.h"
@@ -15,7 +16,8 @@
 #include <QDir>
 #include <QTextStream>
 
-#include <array>
+#include <QJsonArray>
+#include <QTextStream>
 
 namespace tessel::cli {
 namespace {
@@ -28,9 +30,7 @@ const QString kMotif = QStringLiteral("motif");
 const QString kAcceptGaps = QStringLiteral("accept-gaps");
 const QString kOut = QStringLiteral("out");
 const QString kJson = QStringLiteral("json");
-
-constexpr int kDefaultMachine = 5;
-constexpr std::array<int, 6> kMachineTypes = {1, 3, 5, 6, 7, 10};
+const QString kUnit = QStringLiteral("unit");
 
 // The grid of the longest length up to the given one that whole patterns fill well; what is left
 // of the length stays empty.
@@ -116,30 +116,28 @@ bool WriteResult(CHeadlessDocument& headless, const QString& path) {
 }
 
 int RunLayout(const QCommandLineParser& parser) {
-    const std::optional<int> width = IntOption(parser, kWidth);
-    const std::optional<int> height = IntOption(parser, kHeight);
-    if (!width || !height) return kUsageError;
-    const QString mm = QStringLiteral("mm");
-    if (!CheckRange(kWidth, *width, 1, kMaxLayoutLength, mm) ||
-        !CheckRange(kHeight, *height, 1, kMaxLayoutLength, mm)) {
-        return kFailure;
+    const QString unit = parser.value(kUnit);
+    if (unit != QLatin1String("mm") && unit != QLatin1String("in")) {
+        return UsageFail(QStringLiteral("--unit %1: must be mm or in").arg(unit));
     }
-    int machine = kDefaultMachine;
-    if (parser.isSet(kMachine)) {
-        const std::optional<int> given = IntOption(parser, kMachine);
-        if (!given) return kUsageError;
-        machine = *given;
-    }
-    if (std::find(kMachineTypes.begin(), kMachineTypes.end(), machine) == kMachineTypes.end()) {
-        return Fail(
-            QStringLiteral("--machine %1: not a machine model (1, 3, 5, 6, 7 or 10)").arg(machine));
-    }
+    const std::optional<int> width = LayoutLengthOption(parser, kWidth, unit);
+    if (!width) return kUsageError;
+    const std::optional<int> height = LayoutLengthOption(parser, kHeight, unit);
+    if (!height) return kUsageError;
+    const std::optional<tagMachineChoice> machine = MachineOption(parser, kMachine);
+    if (!machine) return parser.isSet(kMachine) ? kUsageError : kFailure;
     const std::optional<int> motif = MotifOption(parser);
     if (!motif) return kUsageError;
     const QString out = parser.value(kOut);
+    const std::int32_t outType = CEmbFile::GetFileType(out.toStdString());
+    if (outType != CEmbFile::kTly && outType != CEmbFile::kQsi && outType != CEmbFile::kDst &&
+        outType != CEmbFile::kExp) {
+        return UsageFail(
+            QStringLiteral("--out %1: a layout is written as .tly, .qsi, .dst or .exp").arg(out));
+    }
 
     const QDir programFolder(QCoreApplication::applicationDirPath());
-    CHeadlessDocument headless(machine,
+    CHeadlessDocument headless(machine->machineType,
                                QDir::cleanPath(programFolder.filePath("..")).toStdString());
     CTesselToolRDoc& doc = *headless.doc;
     doc.motifFamily = *motif;
@@ -156,15 +154,23 @@ int RunLayout(const QCommandLineParser& parser) {
     }
     if (!WriteResult(headless, out)) return kFailure;
 
+    const auto [hoopWidth, hoopHeight] = doc.HoopSize();
     if (parser.isSet(kJson)) {
         PrintJson({
             {QStringLiteral("ok"), true},
+            {QStringLiteral("machine"), machine->machineType},
+            {QStringLiteral("machineChosenBy"), MachineSourceKey(*machine)},
+            {QStringLiteral("hoop"), QJsonArray{hoopWidth / 10, hoopHeight / 10}},
             {QStringLiteral("across"), AxisToJson(doc.currentX)},
             {QStringLiteral("down"), AxisToJson(doc.currentY)},
             {QStringLiteral("records"), doc.design.GetRecordCount()},
             {QStringLiteral("layers"), doc.design.GetLayerCount()},
             {QStringLiteral("path"), out},
         });
+    } else {
+        QTextStream(stdout) << out << ": " << doc.currentX.count << " x " << doc.currentY.count
+                            << " patterns for " << MachineText(*machine, {hoopWidth, hoopHeight})
+                            << "\n";
     }
     return kSuccess;
 }
@@ -174,17 +180,24 @@ int RunLayout(const QCommandLineParser& parser) {
 CCommand LayoutCommand() {
     return {
         QStringLiteral("layout"),
-        QStringLiteral("--width W --height H [--machine T] [--motif NAME] [--collection DIR] "
-                       "[--accept-gaps] "
-                       "--out FILE [--json]"),
+        QStringLiteral("--width W --height H [--unit mm|in] [--machine T] [--motif NAME] "
+                       "[--collection DIR] "
+                       "[--accept-gaps] --out FILE [--json]"),
         QStringLiteral("Lays a built-in design out over a quilt and writes the layout."),
         [](QCommandLineParser& parser) {
-            parser.addOption(
-                {kWidth, QStringLiteral("The quilt's width in mm."), QStringLiteral("W")});
-            parser.addOption(
-                {kHeight, QStringLiteral("The quilt's height in mm."), QStringLiteral("H")});
-            parser.addOption(
-                {kMachine, QStringLiteral("The machine model (default 5)."), QStringLiteral("T")});
+            parser.addOption({kWidth,
+                              QStringLiteral("The quilt's width, 100 to 3300 mm (tenths are "
+                                             "rounded to the millimetre as the program does)."),
+                              QStringLiteral("W")});
+            parser.addOption({kHeight, QStringLiteral("The quilt's height, 100 to 3300 mm."),
+                              QStringLiteral("H")});
+            parser.addOption({kUnit, QStringLiteral("The unit of W and H: mm (default) or in."),
+                              QStringLiteral("unit"), QStringLiteral("mm")});
+            parser.addOption({kMachine,
+                              QStringLiteral("The machine model: 1, 3, 5, 6, 7 or 10 (default: "
+                                             "the model stored in your settings, as chosen in "
+                                             "ModelPicker)."),
+                              QStringLiteral("T")});
             parser.addOption({kMotif,
                               QStringLiteral("The quilting motif: %1 (default %2).")
                                   .arg(MotifNames(), QString::fromUtf8(kMotifFamilies[0].name)),
@@ -198,7 +211,6 @@ CCommand LayoutCommand() {
                  QStringLiteral("The layout file (.tly), the machine image (.qsi), or the "
                                 "merged design as .dst or .exp (no thread colours)."),
                  QStringLiteral("FILE")});
-            parser.addOption({kJson, QStringLiteral("Prints one JSON object.")});
         },
         RunLayout,
         0,

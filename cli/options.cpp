@@ -2,29 +2,51 @@
 
 #include "cli/command.h"
 
+#include <algorithm>
+
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
 #include <QTextStream>
 
 namespace tessel::cli {
+namespace {
 
-std::optional<int> IntOption(const QCommandLineParser& parser, const QString& name) {
-    bool ok = false;
-    const int value = parser.value(name).toInt(&ok);
-    if (!ok) {
-        QTextStream(stderr) << "tessel: --" << name << " needs a whole number\n";
-        return std::nullopt;
-    }
-    return value;
+QString ChoiceList(const std::vector<int>& choices) {
+    QStringList words;
+    for (int choice : choices) words << QString::number(choice);
+    if (words.size() < 2) return words.join(QString());
+    const QString last = words.takeLast();
+    return words.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
-bool CheckRange(const QString& name, int value, int lowest, int highest, const QString& unit) {
-    if (value >= lowest && value <= highest) return true;
-    Fail(QStringLiteral("--%1 must be %2 to %3 %4").arg(name).arg(lowest).arg(highest).arg(unit));
-    return false;
+}  // namespace
+
+std::optional<int> IntOption(const QCommandLineParser& parser, const QString& name, int lowest,
+                             int highest) {
+    bool ok = false;
+    const QString text = parser.value(name);
+    const int value = text.toInt(&ok);
+    if (ok && value >= lowest && value <= highest) return value;
+    UsageFail(QStringLiteral("--%1 %2: must be a whole number from %3 to %4")
+                  .arg(name, text)
+                  .arg(lowest)
+                  .arg(highest));
+    return std::nullopt;
+}
+
+std::optional<int> ChoiceOption(const QCommandLineParser& parser, const QString& name,
+                                const std::vector<int>& choices) {
+    bool ok = false;
+    const QString text = parser.value(name);
+    const int value = text.toInt(&ok);
+    if (ok && std::find(choices.begin(), choices.end(), value) != choices.end()) return value;
+    UsageFail(QStringLiteral("--%1 %2: must be %3").arg(name, text, ChoiceList(choices)));
+    return std::nullopt;
 }
 
 void PrintJson(const QJsonObject& object) {
+    NoteJsonPrinted();
     QTextStream(stdout) << QJsonDocument(object).toJson(QJsonDocument::Compact) << "\n";
 }
 

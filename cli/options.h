@@ -1,23 +1,26 @@
-// Reading the values of the tool's options, with a usage error for a value that is not a number
-// and a failure for one outside the range the program accepts.
+// Reading the values of the tool's options: a value outside what the option accepts is a usage
+// error that names what it accepts.
 #pragma once
 
 #include <QCommandLineParser>
 #include <QString>
 
 #include <optional>
+#include <vector>
+
+class QJsonObject;
 
 namespace tessel::cli {
 
-// The option's whole-number value; empty (after reporting a usage error) when it is missing or
-// not a number.
-std::optional<int> IntOption(const QCommandLineParser& parser, const QString& name);
+// The option's whole-number value from lowest to highest; empty (after reporting a usage
+// error) when it is not a number or lies outside.
+std::optional<int> IntOption(const QCommandLineParser& parser, const QString& name, int lowest,
+                             int highest);
+// The option's value, one of choices.
+std::optional<int> ChoiceOption(const QCommandLineParser& parser, const QString& name,
+                                const std::vector<int>& choices);
 
-// False, after reporting the failure "--NAME must be LOWEST to HIGHEST UNIT", when the value lies
-// outside lowest..highest.
-bool CheckRange(const QString& name, int value, int lowest, int highest, const QString& unit);
-
-// Prints an object as one line of JSON on stdout.
-void PrintJson(const class QJsonObject& object);
+// Prints an object as one line of JSON on stdout: the command's one answer.
+void PrintJson(const QJsonObject& object);
 
 }  // namespace tessel::cli

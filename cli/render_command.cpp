@@ -41,9 +41,9 @@ CCommand RenderCommand() {
             parser.addOption({kSize,
                               QStringLiteral("A square picture of this many pixels, fitted."),
                               QStringLiteral("PIXELS")});
-            parser.addOption({kQuilt,
-                              QStringLiteral("The whole quilt of a layout file: every pattern "
-                                             "with its hooping number (default zoom 20).")});
+            parser.addOption(
+                {kQuilt, QStringLiteral("The whole quilt of a layout file: every pattern "
+                                        "with its hooping number (default zoom 20).")});
         },
         {},
         2,

@@ -4,10 +4,47 @@
 #include "cli/drawing_library.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextStream>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace tessel::cli {
 namespace {
+
+// The command running, for the hint after a usage error, and how it answers.
+QString runningCommand;
+bool jsonAnswer = false;
+bool jsonPrinted = false;
+
+void PrintFailureJson(const char* error, const QString& message) {
+    if (!jsonAnswer || jsonPrinted) return;
+    jsonPrinted = true;
+    const QJsonObject failure{{QStringLiteral("ok"), false},
+                              {QStringLiteral("error"), QLatin1String(error)},
+                              {QStringLiteral("message"), message}};
+    QTextStream(stdout) << QJsonDocument(failure).toJson(QJsonDocument::Compact) << "\n";
+}
+
+// Qt's own warnings are no answer of the tool's: what went wrong reaches the user through the
+// tool's messages.
+void DropQtMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+// A command's output that did not reach standard output is a failure, never silent.
+int CheckStandardOutput(int code) {
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    if (flushed && !std::ferror(stdout)) return code;
+    const int reason = errno;
+    QString words = reason ? QString::fromLocal8Bit(std::strerror(reason))
+                           : QStringLiteral("cannot be written");
+    if (!words.isEmpty()) words[0] = words[0].toLower();
+    QTextStream(stderr) << "tessel: standard output: " << words << "\n";
+    return code == kUsageError ? code : kFailure;
+}
 
 QString ToolHelp() {
     QString text = QStringLiteral(
@@ -19,14 +56,10 @@ QString ToolHelp() {
     }
     text += QStringLiteral(
         "\nRun 'tessel COMMAND --help' for the options of a command, 'tessel --version' for the "
-        "version.\n");
+        "version.\n"
+        "Templates from 'tessel print' must be printed at actual size (100 %, never \"fit to\n"
+        "page\"): measure the 50 mm square on a template page to check it.\n");
     return text;
-}
-
-int UsageError(const QString& message) {
-    QTextStream(stderr) << "tessel: " << message << "\n"
-                        << "Run 'tessel --help' for usage.\n";
-    return kUsageError;
 }
 
 }  // namespace
@@ -46,7 +79,13 @@ int RunCommand(const CCommand& command, const QStringList& arguments) {
                                   QStringLiteral("Shows this help."));
     parser.addOption(help);
     if (command.declare) command.declare(parser);
-    if (!parser.parse(arguments)) return UsageError(parser.errorText());
+    // Every command answers in JSON when asked; those without an answer of their own say only
+    // that they are done.
+    parser.addOption({QStringLiteral("json"), QStringLiteral("Prints one JSON object.")});
+    runningCommand = command.name;
+    const bool parsed = parser.parse(arguments);
+    jsonAnswer = arguments.contains(QStringLiteral("--json"));
+    if (!parsed) return UsageFail(parser.errorText());
     if (parser.isSet(help)) {
         QString options = parser.helpText().section(QLatin1Char('\n'), 1);
         if (!options.endsWith(QLatin1Char('\n'))) options += QLatin1Char('\n');
@@ -56,45 +95,65 @@ int RunCommand(const CCommand& command, const QStringList& arguments) {
     }
     for (const QString& option : command.requiredOptions) {
         if (!parser.isSet(option)) {
-            return UsageError(QStringLiteral("tessel %1 needs --%2").arg(command.name, option));
+            return UsageFail(QStringLiteral("tessel %1 needs --%2").arg(command.name, option));
         }
     }
     const int count = int(parser.positionalArguments().size());
     if (count < command.minArguments || count > command.maxArguments) {
-        return UsageError(
-            QStringLiteral("usage: tessel %1 %2").arg(command.name, command.synopsis));
+        return UsageFail(QStringLiteral("usage: tessel %1 %2").arg(command.name, command.synopsis));
     }
-    return command.run(parser);
+    const int code = command.run(parser);
+    if (code == kSuccess && jsonAnswer && !jsonPrinted) {
+        jsonPrinted = true;
+        QTextStream(stdout) << "{\"ok\":true}\n";
+    }
+    return code;
 }
 
 int Fail(const QString& message) {
     QTextStream(stderr) << "tessel: " << message << "\n";
+    PrintFailureJson("failed", message);
     return kFailure;
 }
 
+int UsageFail(const QString& message) {
+    const QString help = runningCommand.isEmpty()
+                             ? QStringLiteral("tessel --help")
+                             : QStringLiteral("tessel %1 --help").arg(runningCommand);
+    QTextStream(stderr) << "tessel: " << message << "\n"
+                        << "Run '" << help << "' for usage.\n";
+    PrintFailureJson("usage", message);
+    return kUsageError;
+}
+
+void NoteJsonPrinted() { jsonPrinted = true; }
+
+bool JsonAnswer() { return jsonAnswer; }
+
 int RunTessel(int argc, char** argv) {
+    qInstallMessageHandler(DropQtMessage);
     const CCommand* command = argc >= 2 ? FindCommand(QString::fromLocal8Bit(argv[1])) : nullptr;
     // Before any application object: a drawing library makes the application it needs.
     if (command && command->drawingLibrary) {
-        return RunDrawingCommand(command->drawingLibrary, argc, argv);
+        return CheckStandardOutput(RunDrawingCommand(command->drawingLibrary, argc, argv));
     }
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessel"));
     QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() < 2) return UsageError(QStringLiteral("no command given"));
+    if (arguments.size() < 2) return UsageFail(QStringLiteral("no command given"));
     const QString name = arguments.at(1);
     if (name == QLatin1String("--help") || name == QLatin1String("-h") ||
         name == QLatin1String("help")) {
         QTextStream(stdout) << ToolHelp();
-        return kSuccess;
+        return CheckStandardOutput(kSuccess);
     }
     if (name == QLatin1String("--version")) {
         QTextStream(stdout) << "tessel " << TESSEL_VERSION << "\n";
-        return kSuccess;
+        return CheckStandardOutput(kSuccess);
     }
-    if (!command) return UsageError(QStringLiteral("unknown command '%1'").arg(name));
+    if (!command) return UsageFail(QStringLiteral("unknown command '%1'").arg(name));
     arguments.removeAt(1);
-    return RunCommand(*command, arguments);
+    return CheckStandardOutput(RunCommand(*command, arguments));
 }
 
 }  // namespace tessel::cli

@@ -87,6 +87,7 @@ bool CEmbFile::ReadDesign(CFileStream& file, CEmbData* out, MultipleDesignInfo* 
     ResetBlock(out);
     ResetBlocks();
     lastError = kReadOk;
+    lastErrorDetail.clear();
     if (file.GetPosition() != 0) file.Seek(0);
     CByteReader in(file);
     try {
@@ -113,6 +114,7 @@ bool CEmbFile::ReadDesign(CFileStream& file, CEmbData* out, MultipleDesignInfo* 
         }
     } catch (const CReadError& error) {
         lastError = error.code;
+        lastErrorDetail = error.detail;
     } catch (const std::bad_alloc&) {
         lastError = kOutOfMemory;
     }

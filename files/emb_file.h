@@ -97,6 +97,8 @@ public:
     std::string label;
     // The read_error of the last read, kept beside the bool results.
     std::int32_t lastError = kReadOk;
+    // What the reader found, in words, where lastError alone is too coarse; empty otherwise.
+    std::string lastErrorDetail;
 
 protected:
     // Reads into out; QSI and TLY design information goes to layout when this is a layout

@@ -2,7 +2,36 @@
 
 #include "files/emb_file.h"
 
+#include <algorithm>
+
 namespace tessel {
+
+namespace {
+
+// Why the stream check refused the stitches, naming the record (from 1) where it stopped.
+std::string StreamFault(const CEmbData& design) {
+    const std::size_t at = std::size_t(std::max(design.checkFailedAt, 0));
+    const std::string record = "record " + std::to_string(at + 1) + ": ";
+    const std::size_t count = design.layers.size();
+    const std::string colours = std::to_string(count) + (count == 1 ? " colour" : " colours");
+    switch (design.status) {
+        case CEmbData::kLayerCountMismatch:
+            if (at < design.records.size() && IsCommand(design.records[at], kColorChange)) {
+                return record + "a colour change beyond the design's " + colours;
+            }
+            return record + "the end comes before all of the design's " + colours + " are sewn";
+        case CEmbData::kEndNotLast:
+            return record + "the end mark is not the last record";
+        case CEmbData::kMissingEnd:
+            return "the stitches run out without an end mark";
+        case CEmbData::kCommandAfterMove:
+            return record + "a command where a colour change or jump needs its move";
+        default:
+            return "the stitches do not form a stream";
+    }
+}
+
+}  // namespace
 
 void RaiseReadError(std::int32_t code) { throw CReadError{code}; }
 
@@ -55,7 +84,7 @@ void ReadStitches(CByteReader& in, const tagStitchHeader& header, CEmbData* out)
         RaiseReadError(CEmbFile::kRecordsNotAllocated);
     }
     if (!in.Bytes(out->records.data(), bytes)) RaiseReadError(CEmbFile::kShortStream);
-    if (!out->Analyze()) RaiseReadError(CEmbFile::kStreamRejected);
+    if (!out->Analyze()) throw CReadError{CEmbFile::kStreamRejected, StreamFault(*out)};
 }
 
 }  // namespace tessel

@@ -6,6 +6,7 @@
 #include "model/design_tree/emb_data.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace tessel {
@@ -13,6 +14,8 @@ namespace tessel {
 // Thrown inside a read only; the read catches it and returns false.
 struct CReadError {
     std::int32_t code;
+    // Where the code alone is too coarse: what the reader found, in words.
+    std::string detail = {};
 };
 [[noreturn]] void RaiseReadError(std::int32_t code);
 

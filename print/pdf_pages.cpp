@@ -5,11 +5,11 @@
 
 namespace tessel {
 
-std::unique_ptr<QPdfWriter> MakePdfPages(QIODevice* device, QPageSize::PageSizeId paper) {
+std::unique_ptr<QPdfWriter> MakePdfPages(QIODevice* device, const QPageSize& paper) {
     auto pages = std::make_unique<QPdfWriter>(device);
     pages->setResolution(kPdfResolution);
-    pages->setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Portrait,
-                                     QMarginsF(7.5, 8.5, 7.5, 8.5), QPageLayout::Millimeter));
+    pages->setPageLayout(QPageLayout(paper, QPageLayout::Portrait, QMarginsF(7.5, 8.5, 7.5, 8.5),
+                                     QPageLayout::Millimeter));
     pages->setCreator(QStringLiteral("TesselTool"));
     return pages;
 }

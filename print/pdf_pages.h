@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <QPageSize>
+#include <QIODevice>
 #include <QPdfWriter>
 #include <QString>
 
@@ -16,6 +17,6 @@ constexpr int kPdfResolution = 1200;
 // Portrait pages of paper, with the unprintable edges of a typical printer (7.5 mm at the sides,
 // 8.5 mm at the top and bottom) kept free, so that the file prints at 1:1 without being shrunk.
 // The pages go to device, which must outlive the writer.
-std::unique_ptr<QPdfWriter> MakePdfPages(QIODevice* device, QPageSize::PageSizeId paper);
+std::unique_ptr<QPdfWriter> MakePdfPages(QIODevice* device, const QPageSize& paper);
 
 }  // namespace tessel

@@ -63,6 +63,11 @@ bool PrintJob(CEmbTesselPrint& printer, const tagPrintSource& source, QPagedPain
 }
 
 bool PrintJob(CEmbTesselPrint& printer, const tagPrintSource& source, QPrinter& device) {
+    // The range of an earlier dialog stays in the printer; it holds only while the printer says
+    // that a range is to be printed.
+    if (device.printRange() != QPrinter::PageRange) {
+        return PrintJob(printer, source, static_cast<QPagedPaintDevice&>(device));
+    }
     return PrintJob(printer, source, device, device.fromPage(), device.toPage());
 }
 

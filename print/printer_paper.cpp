@@ -41,6 +41,26 @@ QPageSize JobPaper(const tagPrinterPaper& printer, const std::optional<QPageSize
     return localePaper;
 }
 
+std::optional<QPageSize> PaperNamed(const QString& name) {
+    const auto plain = [](QString text) { return text.remove(QLatin1Char(' ')).toLower(); };
+    const QString wanted = plain(name);
+    if (wanted.isEmpty()) return std::nullopt;
+    for (int id = 0; id <= int(QPageSize::LastPageSize); ++id) {
+        const auto size = QPageSize::PageSizeId(id);
+        if (size == QPageSize::Custom) continue;
+        if (plain(QPageSize::key(size)) == wanted || plain(QPageSize::name(size)) == wanted) {
+            return QPageSize(size);
+        }
+    }
+    return std::nullopt;
+}
+
+QString CommonPaperNames() {
+    return QStringLiteral(
+        "A3, A4, A5, B4, B5, Letter, Legal, Tabloid, Executive or another "
+        "standard page size name");
+}
+
 void UseJobPaper(QPrinter& printer, const std::optional<QPageSize>& picked) {
     // A printer that writes a file has no paper of its own: its page layout stays as it was set.
     if (printer.outputFormat() != QPrinter::NativeFormat) return;

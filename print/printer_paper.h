@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QPageSize>
+#include <QString>
 
 class QPrinter;
 class QPrinterInfo;
@@ -27,6 +28,12 @@ QPageSize LocalePaper();
 // printer's own paper, else localePaper.
 QPageSize JobPaper(const tagPrinterPaper& printer, const std::optional<QPageSize>& picked,
                    const QPageSize& localePaper);
+
+// The standard page size of that name ("A4", "letter", "US Letter", "Tabloid"), without regard
+// to case and spaces.
+std::optional<QPageSize> PaperNamed(const QString& name);
+// The common names, for messages: "A3, A4, A5, ...".
+QString CommonPaperNames();
 
 // Puts the paper of JobPaper into a printer that prints on paper, with the printer's own
 // printable margins, so that nothing on the page is shrunk to fit.

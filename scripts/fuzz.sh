@@ -2,6 +2,7 @@
 # Builds the fuzz targets with clang and libFuzzer in build-fuzz/ and fuzzes them:
 #   scripts/fuzz.sh TARGET [libFuzzer options]   one target, in the foreground, until stopped
 #   scripts/fuzz.sh --all SECONDS                 every target at once for SECONDS, then a summary
+#   scripts/fuzz.sh                               lists the targets, every one named *_fuzzer
 # With --all each target keeps its log in build-fuzz/logs/TARGET.log and whatever it finds in
 # build-fuzz/crashes/TARGET/; the summary gives inputs, inputs per second and findings per target,
 # and the exit status is 1 when anything was found.
@@ -12,7 +13,10 @@ usage() {
     echo "usage: scripts/fuzz.sh TARGET [libFuzzer options] | scripts/fuzz.sh --all SECONDS" >&2
     exit 2
 }
-[[ $# -ge 1 ]] || usage
+if [[ $# -eq 0 ]]; then
+    sed -n 's/^tessel_add_fuzzer(\([a-z0-9_]*\).*/\1/p' "$root"/fuzz/*.cmake
+    exit 0
+fi
 if [[ $1 == --all ]]; then
     [[ $# -eq 2 && $2 =~ ^[1-9][0-9]*$ ]] || usage
 fi

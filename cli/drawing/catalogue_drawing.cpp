@@ -17,7 +17,7 @@ int RunCatalogue(const QCommandLineParser& parser) {
     const QString out = parser.positionalArguments().at(1);
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
-    auto pages = MakePdfPages(&pdf, QPageSize::A4);
+    auto pages = MakePdfPages(&pdf, QPageSize(QPageSize::A4));
     std::string error;
     if (!WriteDesignCatalogue(CatalogueFolders(folder.toStdString()), *pages, &error)) {
         return Fail(QString::fromStdString(error));

@@ -13,8 +13,8 @@ int RunDrawingEntry(int argc, char** argv, const std::map<QString, tagDrawingRun
     const auto found = runs.find(QString::fromLocal8Bit(argc >= 2 ? argv[1] : ""));
     const tagDrawingRun drawing = found == runs.end() ? tagDrawingRun{} : found->second;
     // The quilt's hooping numbers are text too.
-    const bool quilt =
-        std::any_of(argv, argv + argc, [](const char* arg) { return qstrcmp(arg, "--quilt") == 0; });
+    const bool quilt = std::any_of(argv, argv + argc,
+                                   [](const char* arg) { return qstrcmp(arg, "--quilt") == 0; });
     std::unique_ptr<QCoreApplication> app;
     if (drawing.laysOutText || quilt) {
         // The tool never opens a window, so it needs no display.

@@ -1,6 +1,7 @@
 #include "cli/drawing/layout_record.h"
 
 #include "cli/command.h"
+#include "cli/design_io.h"
 #include "document/layout_file/layout_restore.h"
 #include "files/emb_tessel_file.h"
 #include "model/design_tree/emb_data.h"
@@ -36,16 +37,11 @@ std::optional<MultipleDesignInfo> LayoutOf(const MultipleDesignInfo& saved,
     return layout;
 }
 
-std::optional<MultipleDesignInfo> ReadLayoutRecord(const QString& path, CEmbData& design) {
-    CEmbTesselFile file;
-    MultipleDesignInfo saved;
-    if (!file.ReadFile(path.toStdString(), &design, &saved)) {
-        Fail(QStringLiteral("%1: cannot be read as a design file").arg(path));
-        return std::nullopt;
-    }
-    design.UpdateBounds();
-    const std::optional<MultipleDesignInfo> layout = LayoutOf(saved, design);
-    if (!layout) Fail(QStringLiteral("%1: its layout record is damaged").arg(path));
+std::optional<MultipleDesignInfo> ReadLayoutRecord(const QString& path, CReadDesign& read) {
+    if (!ReadDesignFile(path, read)) return std::nullopt;
+    read.design.UpdateBounds();
+    const std::optional<MultipleDesignInfo> layout = LayoutOf(read.info, read.design);
+    if (!layout) Fail(QStringLiteral("%1: its layout record is damaged").arg(ShownPath(path)));
     return layout;
 }
 

@@ -1,4 +1,5 @@
-// tessel print: the 1:1 templates of a layout's pattern section and its summary page, as a PDF.
+// tessel print: the 1:1 templates of a layout's pattern section and its summary page, as a PDF
+// or on a printer of the system.
 #include "cli/command.h"
 #include "cli/design_io.h"
 #include "cli/drawing/drawing_runs.h"
@@ -8,34 +9,99 @@
 #include "print/emb_tessel_print.h"
 #include "print/pdf_pages.h"
 #include "print/print_job.h"
+#include "print/printer_paper.h"
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTextStream>
+
+#include <cmath>
+#include <cstdio>
 
 namespace tessel::cli {
+namespace {
 
-int RunPrint(const QCommandLineParser& parser) {
-    const QString path = parser.positionalArguments().at(0);
-    const QString out = parser.positionalArguments().at(1);
-    const QString paper = parser.value(kPaper).toLower();
-    if (paper != QLatin1String("a4") && paper != QLatin1String("letter")) {
-        return Fail(QStringLiteral("--paper must be A4 or Letter"));
+// Where the pages went, and how they must be printed to stay 1:1.
+void TellPrinted(const QString& where, int pages, const QPageSize& paper) {
+    if (JsonAnswer()) return;
+    QTextStream(stderr) << where << ": " << pages << (pages == 1 ? " page" : " pages") << " on "
+                        << paper.key()
+                        << "; print at actual size (100 %) and check the 50 mm square\n";
+}
+
+// The job onto a printer of the system, on its own paper unless --paper names another.
+int PrintOnPrinter(const tagPrintSource& source, const QString& name,
+                   const std::optional<QPageSize>& paper) {
+    const QPrinterInfo info =
+        name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
+    if (info.isNull()) {
+        return Fail(
+            name.isEmpty()
+                ? QStringLiteral("no default printer is set up: give OUT.pdf, or "
+                                 "--printer NAME (lpstat -p lists the printers)")
+                : QStringLiteral("printer %1: no such printer (lpstat -p lists them)").arg(name));
     }
-    CEmbData design;
-    const std::optional<MultipleDesignInfo> layout = ReadLayoutRecord(path, design);
-    if (!layout) return kFailure;
+    QPrinter device(info, QPrinter::HighResolution);
+    UseJobPaper(device, paper);
+    device.setDocName(QString::fromStdString(source.title));
+    CEmbTesselPrint printer;
+    if (!PrintJob(printer, source, device)) {
+        return Fail(QStringLiteral("printer %1: the job was not taken").arg(info.printerName()));
+    }
+    TellPrinted(QStringLiteral("printer ") + info.printerName(), CountJobPages(source, device),
+                device.pageLayout().pageSize());
+    return kSuccess;
+}
 
-    const tagPrintSource source{&design, *layout, 1, QFileInfo(path).fileName().toStdString()};
+int PrintToPdf(const tagPrintSource& source, const QString& out, const QPageSize& paper) {
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
-    auto pages =
-        MakePdfPages(&pdf, paper == QLatin1String("a4") ? QPageSize::A4 : QPageSize::Letter);
+    auto pages = MakePdfPages(&pdf, paper);
+    pages->setTitle(QString::fromStdString(source.title));
     CEmbTesselPrint printer;
     if (!PrintJob(printer, source, *pages)) {
-        return Fail(QStringLiteral("%1: cannot be written").arg(out));
+        return Fail(QStringLiteral("%1: the pages cannot be made").arg(out));
     }
+    const int count = CountJobPages(source, *pages);
     pages.reset();
-    return WriteOutputFile(out, pdf.data()) ? kSuccess : kFailure;
+    if (out != QLatin1String("-")) {
+        if (!WriteOutputFile(out, pdf.data())) return kFailure;
+    } else {
+        std::fwrite(pdf.data().constData(), 1, std::size_t(pdf.data().size()), stdout);
+        // The tool reports a standard output that did not take the pages, once it ends.
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) return kFailure;
+    }
+    TellPrinted(ShownOutput(out), count, paper);
+    return kSuccess;
+}
+
+}  // namespace
+
+int RunPrint(const QCommandLineParser& parser) {
+    const QStringList arguments = parser.positionalArguments();
+    const QString path = arguments.at(0);
+    std::optional<QPageSize> paper;
+    if (parser.isSet(kPaper)) {
+        paper = PaperNamed(parser.value(kPaper));
+        if (!paper) {
+            return UsageFail(QStringLiteral("--paper %1: must be %2")
+                                 .arg(parser.value(kPaper), CommonPaperNames()));
+        }
+    }
+    const bool onPrinter = arguments.size() == 1 || parser.isSet(kPrinter);
+    if (arguments.size() == 2 && parser.isSet(kPrinter)) {
+        return UsageFail(QStringLiteral("print either to OUT.pdf or to --printer, not both"));
+    }
+    CReadDesign read;
+    const std::optional<MultipleDesignInfo> layout = ReadLayoutRecord(path, read);
+    if (!layout) return kFailure;
+    const QString title =
+        path == QLatin1String("-") ? QStringLiteral("standard input") : QFileInfo(path).fileName();
+    const tagPrintSource source{&read.design, *layout, 1, title.toStdString()};
+    if (onPrinter) return PrintOnPrinter(source, parser.value(kPrinter), paper);
+    return PrintToPdf(source, arguments.at(1), paper.value_or(LocalePaper()));
 }
 
 }  // namespace tessel::cli

@@ -1,6 +1,7 @@
 // tessel render --quilt: the whole quilt of a layout file, every pattern with its hooping
 // number, as the multiple-layout screen shows it with its stitches.
 #include "cli/command.h"
+#include "cli/design_io.h"
 #include "cli/drawing/drawing_runs.h"
 #include "cli/drawing/layout_record.h"
 #include "cli/drawing/picture_files.h"
@@ -20,16 +21,17 @@ constexpr double kMmPerInch = 25.4;
 }  // namespace
 
 int RenderQuilt(const QString& in, const QString& out, int zoom, bool svg) {
-    CEmbData design;
-    const std::optional<MultipleDesignInfo> layout = ReadLayoutRecord(in, design);
+    CReadDesign read;
+    const std::optional<MultipleDesignInfo> layout = ReadLayoutRecord(in, read);
+    const CEmbData& design = read.design;
     if (!layout) return kFailure;
     const tagQuiltAxis across = QuiltAxisOf(layout->savedX);
     const tagQuiltAxis down = QuiltAxisOf(layout->savedY);
     const double pixelsPerMm = kScreenDpi / kMmPerInch * zoom / 100;
     const QSize quiltSize(across.EdgeAt(across.count, pixelsPerMm) + 1,
                           down.EdgeAt(down.count, pixelsPerMm) + 1);
-    const QSize size = quiltSize.grownBy({kMarginPixels, kMarginPixels, kMarginPixels,
-                                          kMarginPixels});
+    const QSize size =
+        quiltSize.grownBy({kMarginPixels, kMarginPixels, kMarginPixels, kMarginPixels});
     if (size.width() > kLargestSide || size.height() > kLargestSide) {
         return Fail(
             QStringLiteral("%1: too large at %2 %; try a smaller --zoom").arg(in).arg(zoom));

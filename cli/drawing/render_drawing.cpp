@@ -19,6 +19,7 @@ namespace {
 
 // The blank margin the screens leave round a design.
 constexpr int kMarginUnits = 50;
+constexpr int kLargestZoom = 1000;
 
 QColor ToQColor(COLORREF c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
@@ -59,22 +60,18 @@ int RunRender(const QCommandLineParser& parser) {
     const QString out = parser.positionalArguments().at(1);
     int zoom = 100;
     if (parser.isSet(kZoom)) {
-        const std::optional<int> given = IntOption(parser, kZoom);
+        const std::optional<int> given = IntOption(parser, kZoom, 1, kLargestZoom);
         if (!given) return kUsageError;
         zoom = *given;
     }
     std::optional<int> side;
     if (parser.isSet(kSize)) {
-        side = IntOption(parser, kSize);
+        side = IntOption(parser, kSize, 1, kLargestSide);
         if (!side) return kUsageError;
-        if (*side < 1 || *side > kLargestSide) {
-            return Fail(QStringLiteral("--size must be 1 to %1 pixels").arg(kLargestSide));
-        }
     }
-    if (zoom < 1 || zoom > 1000) return Fail(QStringLiteral("--zoom must be 1 to 1000 percent"));
     const QString suffix = QFileInfo(out).suffix().toLower();
     if (suffix != QLatin1String("png") && suffix != QLatin1String("svg")) {
-        return Fail(QStringLiteral("%1: a picture is written as .png or .svg").arg(out));
+        return UsageFail(QStringLiteral("%1: a picture is written as .png or .svg").arg(out));
     }
 
     if (parser.isSet(kQuilt)) {
@@ -91,8 +88,9 @@ int RunRender(const QCommandLineParser& parser) {
     }
     const CDesignPicture picture(read.design, zoom);
     if (picture.Size().width() > kLargestSide || picture.Size().height() > kLargestSide) {
-        return Fail(
-            QStringLiteral("%1: too large at %2 %; try a smaller --zoom").arg(in).arg(zoom));
+        return Fail(QStringLiteral("%1: too large at %2 %; try a smaller --zoom")
+                        .arg(ShownPath(in))
+                        .arg(zoom));
     }
     const auto paint = [&picture](QPainter& painter) { picture.Paint(painter); };
     const bool saved = suffix == QLatin1String("svg") ? SaveSvg(out, picture.Size(), paint)
@@ -103,11 +101,8 @@ int RunRender(const QCommandLineParser& parser) {
 int RunThumbnail(const QCommandLineParser& parser) {
     const QString in = parser.positionalArguments().at(0);
     const QString out = parser.positionalArguments().at(1);
-    const std::optional<int> side = IntOption(parser, kSize);
+    const std::optional<int> side = IntOption(parser, kSize, 1, kLargestSide);
     if (!side) return kUsageError;
-    if (*side < 1 || *side > kLargestSide) {
-        return Fail(QStringLiteral("--size must be 1 to %1 pixels").arg(kLargestSide));
-    }
     CReadDesign read;
     if (!ReadDesignFile(in, read)) return kFailure;
     return SavePng(out, MakeFittedThumbnail(CDrawCtrl(), read.design, *side)) ? kSuccess : kFailure;

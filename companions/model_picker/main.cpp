@@ -2,10 +2,12 @@
 #include "companions/model_picker/model_picker_app.h"
 #include "companions/model_picker/model_picker_title.h"
 #include "platform/ini_settings_store.h"
+#include "platform/program_version.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    if (tessel::PrintVersionIfAsked(argc, argv, "ModelPicker")) return 0;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QLatin1String(tessel::kModelPickerTitle));
     const auto store = tessel::OpenSettingsStore();

@@ -90,7 +90,8 @@ RECT TurnedExtents(const std::vector<tagStatchData>& records, CStitchTransform& 
             },
             moveBy);
     } else {
-        ForEachLanding(records, [&](tagStatchData r) { moveBy(r.dx, r.dy); }, moveBy);
+        ForEachLanding(
+            records, [&](tagStatchData r) { moveBy(r.dx, r.dy); }, moveBy);
     }
     return {-Enclose(minX), Enclose(maxY), Enclose(maxX), -Enclose(minY)};
 }
@@ -211,13 +212,15 @@ struct tagWholeUnitBox {
     }
 };
 
-// Checks the stream and indexes its layers. With a box, the same pass measures the landing
+// Checks the stream and indexes its layers; failedAt is the record (from 0) at which a check
+// failed, -1 when it passed. With a box, the same pass measures the landing
 // points as ForEachLanding reads them: the running sums are the same, and a point reached inside
 // a move counts only where the move lands (at its stitch, or where a colour change or the end
 // cuts it short).
 template <bool kMeasure>
-std::int32_t CheckStream(const std::vector<tagStatchData>& records,
-                         std::vector<CLayerInfo>& layers, tagWholeUnitBox* box) {
+std::int32_t CheckStream(const std::vector<tagStatchData>& records, std::vector<CLayerInfo>& layers,
+                         tagWholeUnitBox* box, std::int32_t& failedAt) {
+    failedAt = -1;
     if (layers.empty() || records.empty()) return CEmbData::kNoArrays;
     const int layerCount = int(layers.size());
     layers[0].startRecord = 0;
@@ -227,6 +230,7 @@ std::int32_t CheckStream(const std::vector<tagStatchData>& records,
     bool inMove = false;
     const std::size_t n = records.size();
     const tagStatchData* const r = records.data();
+    std::size_t i = 0;
     // The displacement that must follow a colour change or a jump.
     auto takeMove = [&](std::size_t at) {
         if (at >= n) throw CEmbData::kMissingEnd;
@@ -236,7 +240,7 @@ std::int32_t CheckStream(const std::vector<tagStatchData>& records,
         inMove = true;
     };
     try {
-        for (std::size_t i = 0; i < n; ++i) {
+        for (; i < n; ++i) {
             if (!IsCommand(r[i])) {
                 for (; i < n && !IsCommand(r[i]); ++i) {
                     x += r[i].dx;
@@ -274,8 +278,10 @@ std::int32_t CheckStream(const std::vector<tagStatchData>& records,
             }
         }
     } catch (CEmbData::status_code code) {
+        failedAt = std::int32_t(std::min(i, n));
         return code;
     }
+    failedAt = std::int32_t(n);
     return CEmbData::kMissingEnd;
 }
 
@@ -287,7 +293,8 @@ RECT WholeUnitExtents(const std::vector<tagStatchData>& records, int signX, int 
         y += dy;
         box.Take(x, y);
     };
-    ForEachLanding(records, [&](tagStatchData r) { moveBy(r.dx, r.dy); }, moveBy);
+    ForEachLanding(
+        records, [&](tagStatchData r) { moveBy(r.dx, r.dy); }, moveBy);
     return box.Extents(signX, signY);
 }
 
@@ -300,12 +307,12 @@ bool CEmbData::Analyze() {
                                      (mirrorH ? -1.0 : 1.0) * percent, angle);
     if (transform.IsWholeUnit()) {
         tagWholeUnitBox box;
-        status = CheckStream<true>(records, layers, &box);
+        status = CheckStream<true>(records, layers, &box, checkFailedAt);
         extents = IsAnalyzed() ? box.Extents(transform.SignX(), transform.SignY()) : RECT{};
         boundsDirty = 0;
         return IsAnalyzed();
     }
-    status = CheckStream<false>(records, layers, nullptr);
+    status = CheckStream<false>(records, layers, nullptr, checkFailedAt);
     boundsDirty = 1;
     UpdateBounds();
     return IsAnalyzed();
@@ -362,8 +369,7 @@ bool CEmbData::CenterOrigin() {
         const int leadIn = BuildJumpRecords(nullptr, startX - cx, startY - cy);
         centred.resize(std::size_t(leadIn) + (n - k));
         BuildJumpRecords(centred.data(), startX - cx, startY - cy);
-        std::copy(records.begin() + std::ptrdiff_t(k), records.end(),
-                  centred.begin() + leadIn);
+        std::copy(records.begin() + std::ptrdiff_t(k), records.end(), centred.begin() + leadIn);
     } catch (const std::bad_alloc&) {
         return false;
     }

@@ -70,6 +70,8 @@ public:
     std::vector<CLayerInfo> layers;
     std::vector<tagStatchData> records;
     std::int32_t status = 0;
+    // The record (from 0) at which the last check of the stream failed; -1 after one that passed.
+    std::int32_t checkFailedAt = -1;
     std::int32_t designClass = 0;
 };
 

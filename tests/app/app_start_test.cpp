@@ -174,6 +174,8 @@ private slots:
         const QString pdf = QDir(folder.path()).filePath(QStringLiteral("templates.pdf"));
         app.Printer().setOutputFormat(QPrinter::PdfFormat);
         app.Printer().setOutputFileName(pdf);
+        // The range of an earlier print dialog does not hold for Quick Print.
+        app.Printer().setFromTo(2, 2);
         app.OnCommand(ID_FILE_PRINT_DIRECT);
         QFile written(pdf);
         QVERIFY(written.open(QIODevice::ReadOnly));

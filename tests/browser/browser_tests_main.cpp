@@ -1,4 +1,6 @@
-// Runs the design browser's tests in one program.
+// Runs the design browser's tests in one program; a class name first runs that class alone.
+#include "tests/support/test_classes.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 
@@ -13,10 +15,12 @@ int RunFolderTreeTests(int argc, char** argv);
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
-    int failed = tessel::RunFolderPathTests(argc, argv);
-    failed += tessel::RunThumbnailCellTests(argc, argv);
-    failed += tessel::RunFileListTests(argc, argv);
-    failed += tessel::RunSelectViewTests(argc, argv);
-    failed += tessel::RunFolderTreeTests(argc, argv);
-    return failed;
+    return tessel::test::RunTestClasses(argc, argv,
+                                        {
+                                            {"TestFolderPaths", tessel::RunFolderPathTests},
+                                            {"TestThumbnailCell", tessel::RunThumbnailCellTests},
+                                            {"TestFileList", tessel::RunFileListTests},
+                                            {"TestSelectView", tessel::RunSelectViewTests},
+                                            {"TestFolderTree", tessel::RunFolderTreeTests},
+                                        });
 }

@@ -91,8 +91,8 @@ private slots:
 
     void layoutWritesTheMachineImage() {
         const QString qsi = dir.filePath("quilt.qsi");
-        const CToolRun run =
-            RunTool({"layout", "--width", "1000", "--height", "1000", "--out", qsi, "--json"});
+        const CToolRun run = RunTool({"layout", "--width", "1000", "--height", "1000", "--machine",
+                                      "5", "--out", qsi, "--json"});
         QCOMPARE(run.exitCode, 0);
         const QJsonObject info = RunTool({"info", qsi, "--json"}).Json();
         QCOMPARE(info["type"].toString(), QStringLiteral("qsi"));
@@ -141,18 +141,16 @@ private slots:
 
     void layoutRefusesAnAreaItCannotFill() {
         const QString tly = dir.filePath("small.tly");
+        // The Editing Size dialog's smallest quilt is 100 mm.
         CToolRun run = RunTool({"layout", "--width", "80", "--height", "500", "--out", tly});
-        QCOMPARE(run.exitCode, 1);
-        QVERIFY(run.err.contains("There will be an empty space on the fabric."));
-        run =
-            RunTool({"layout", "--width", "80", "--height", "500", "--accept-gaps", "--out", tly});
-        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.err.contains("--width 80: must be from 100 to 3300 mm"));
         QVERIFY(!QFile::exists(tly));
 
         run = RunTool(
             {"layout", "--width", "500", "--height", "500", "--machine", "2", "--out", tly});
-        QCOMPARE(run.exitCode, 1);
-        QVERIFY(run.err.contains("--machine 2"));
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.err.contains("--machine 2: must be 1, 3, 5, 6, 7 or 10"));
         run = RunTool({"layout", "--width", "500", "--height", "500", "--collection",
                        dir.filePath("none"), "--out", tly});
         QCOMPARE(run.exitCode, 1);
@@ -170,6 +168,7 @@ private slots:
 
     // Every size and percent is refused where it enters, with the option and its range named;
     // the largest accepted value goes through.
+    // Usage errors (exit 2) that name the option, its value and the range it takes.
     void sizesAndPercentsOutsideTheirRangeAreRefused_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
@@ -177,40 +176,40 @@ private slots:
         const QString design = QStringLiteral("@design");
         const QString out = QStringLiteral("@out");
         QTest::newRow("resize by 5,000,000 %")
-            << QStringList{"resize", design, out, "--across", "5000000", "--down", "100"} << 1
-            << "tessel: --across must be 1 to 1000 percent";
+            << QStringList{"resize", design, out, "--across", "5000000", "--down", "100"} << 2
+            << "tessel: --across 5000000: must be a whole number from 1 to 1000";
         QTest::newRow("resize down by 1001 %")
-            << QStringList{"resize", design, out, "--across", "100", "--down", "1001"} << 1
-            << "tessel: --down must be 1 to 1000 percent";
+            << QStringList{"resize", design, out, "--across", "100", "--down", "1001"} << 2
+            << "tessel: --down 1001: must be a whole number from 1 to 1000";
         QTest::newRow("resize by 0 %")
-            << QStringList{"resize", design, out, "--across", "0", "--down", "100"} << 1
-            << "tessel: --across must be 1 to 1000 percent";
+            << QStringList{"resize", design, out, "--across", "0", "--down", "100"} << 2
+            << "tessel: --across 0: must be a whole number from 1 to 1000";
         QTest::newRow("resize by 1000 % and 1 %")
             << QStringList{"resize", design, out, "--across", "1000", "--down", "1"} << 0 << "";
         QTest::newRow("layout 3301 mm wide")
-            << QStringList{"layout", "--width", "3301", "--height", "500", "--out", out} << 1
-            << "tessel: --width must be 1 to 3300 mm";
+            << QStringList{"layout", "--width", "3301", "--height", "500", "--out", out} << 2
+            << "tessel: --width 3301: must be from 100 to 3300 mm, in tenths at most";
         QTest::newRow("layout 5,000,000 mm high")
-            << QStringList{"layout", "--width", "500", "--height", "5000000", "--out", out} << 1
-            << "tessel: --height must be 1 to 3300 mm";
+            << QStringList{"layout", "--width", "500", "--height", "5000000", "--out", out} << 2
+            << "tessel: --height 5000000: must be from 100 to 3300 mm, in tenths at most";
         QTest::newRow("layout 0 mm wide")
-            << QStringList{"layout", "--width", "0", "--height", "500", "--out", out} << 1
-            << "tessel: --width must be 1 to 3300 mm";
+            << QStringList{"layout", "--width", "0", "--height", "500", "--out", out} << 2
+            << "tessel: --width 0: must be from 100 to 3300 mm, in tenths at most";
         QTest::newRow("layout 3300 x 3300 mm")
             << QStringList{"layout", "--width",       "3300",  "--height",
                            "3300",   "--accept-gaps", "--out", out}
             << 0 << "";
         QTest::newRow("grid of 2,147,483,647 mm")
-            << QStringList{"grid", "--hoop", "31", "--length", "2147483647"} << 1
-            << "tessel: --length must be 1 to 3300 mm";
+            << QStringList{"grid", "--hoop", "31", "--length", "2147483647"} << 2
+            << "tessel: --length 2147483647: must be a whole number from 1 to 3300";
         QTest::newRow("grid of 3300 mm")
             << QStringList{"grid", "--hoop", "31", "--length", "3300"} << 0 << "";
         QTest::newRow("fit of a base of 0 mm")
-            << QStringList{"fit", "--base", "0", "--length", "1000", "--largest", "220"} << 1
-            << "tessel: --base must be 1 to 3300 mm";
+            << QStringList{"fit", "--base", "0", "--length", "1000", "--largest", "220"} << 2
+            << "tessel: --base 0: must be a whole number from 1 to 3300";
         QTest::newRow("fit with a largest pattern of 3301 mm")
-            << QStringList{"fit", "--base", "165", "--length", "1000", "--largest", "3301"} << 1
-            << "tessel: --largest must be 1 to 3300 mm";
+            << QStringList{"fit", "--base", "165", "--length", "1000", "--largest", "3301"} << 2
+            << "tessel: --largest 3301: must be a whole number from 1 to 3300";
     }
     void sizesAndPercentsOutsideTheirRangeAreRefused() {
         QFETCH(QStringList, arguments);
@@ -228,7 +227,7 @@ private slots:
         const CToolRun run = RunTool(arguments);
         QCOMPARE(run.exitCode, exitCode);
         if (exitCode != 0) {
-            QCOMPARE(QString::fromUtf8(run.err.trimmed()), message);
+            QCOMPARE(QString::fromUtf8(run.err).section(QLatin1Char('\n'), 0, 0), message);
             QVERIFY(!QFile::exists(out));
         }
     }
@@ -265,8 +264,9 @@ private slots:
         QCOMPARE(e[0].toInt() + e[2].toInt(), 110);
         QCOMPARE(e[1].toInt() + e[3].toInt(), 90);
 
+        // A type the tool does not write is a wrong command line.
         CToolRun run = RunTool({"convert", source, dir.filePath("square.txt")});
-        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.exitCode, 2);
         QVERIFY(run.err.contains("square.txt"));
         QCOMPARE(RunTool({"resize", source, wide, "--across", "110"}).exitCode, 2);
     }
@@ -297,7 +297,7 @@ private slots:
 
         QCOMPARE(RunTool({"render", source, png, "--size", "64"}).exitCode, 0);
         QCOMPARE(QImage(png).size(), QSize(64, 64));
-        QCOMPARE(RunTool({"render", source, dir.filePath("line.bmp")}).exitCode, 1);
+        QCOMPARE(RunTool({"render", source, dir.filePath("line.bmp")}).exitCode, 2);
     }
 
     void renderQuiltDrawsEveryPatternWithItsNumber() {

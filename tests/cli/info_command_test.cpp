@@ -68,7 +68,7 @@ private slots:
 
         run = RunTool({"info", dir.filePath("missing.qsi")});
         QCOMPARE(run.exitCode, 1);
-        QVERIFY(run.err.contains("missing.qsi: cannot be opened"));
+        QVERIFY(run.err.contains("missing.qsi: no such file or directory"));
         QVERIFY(run.out.isEmpty());
     }
 

@@ -41,7 +41,7 @@ public:
         path = folder.filePath(QStringLiteral("pages.pdf"));
         QFile file(path);
         file.open(QIODevice::WriteOnly);
-        auto pages = MakePdfPages(&file, paper);
+        auto pages = MakePdfPages(&file, QPageSize(paper));
         if (shape) shape(*pages);
         CEmbTesselPrint printer;
         printed = PrintJob(printer, source, *pages);

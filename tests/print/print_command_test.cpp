@@ -53,11 +53,12 @@ private slots:
         QCOMPARE(test::RunTool({QStringLiteral("print"), missing, out}).exitCode, 1);
         const QString design =
             Stage() + QStringLiteral("/Design Collection/Tessel designs/165x135.qst");
-        QCOMPARE(test::RunTool({QStringLiteral("print"), design, out, QStringLiteral("--paper"),
-                                QStringLiteral("A3")})
-                     .exitCode,
-                 1);
-        QCOMPARE(test::RunTool({QStringLiteral("print"), design}).exitCode, 2);
+        const test::CToolRun unknownPaper =
+            test::RunTool({QStringLiteral("print"), design, out, QStringLiteral("--paper"),
+                           QStringLiteral("A33")});
+        QCOMPARE(unknownPaper.exitCode, 2);
+        QVERIFY(unknownPaper.err.contains("--paper A33: must be A3, A4, A5"));
+        QCOMPARE(test::RunTool({QStringLiteral("print")}).exitCode, 2);
         // A design without a layout record prints as one pattern of its own size.
         QCOMPARE(test::RunTool({QStringLiteral("print"), design, out}).exitCode, 0);
         QCOMPARE(PdfPages(out), 1);

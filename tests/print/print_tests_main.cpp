@@ -1,4 +1,6 @@
-// Runs the tests of the printed pages in one program.
+// Runs the tests of the printed pages in one program; a class name first runs that class alone.
+#include "tests/support/test_classes.h"
+
 #include <QGuiApplication>
 #include <QStandardPaths>
 
@@ -13,10 +15,12 @@ int RunPrinterPaperTests(int argc, char** argv);
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
-    int failed = tessel::RunPageTilingTests(argc, argv);
-    failed += tessel::RunStitchOutlineTests(argc, argv);
-    failed += tessel::RunTemplatePagesTests(argc, argv);
-    failed += tessel::RunSummaryPageTests(argc, argv);
-    failed += tessel::RunPrinterPaperTests(argc, argv);
-    return failed;
+    return tessel::test::RunTestClasses(argc, argv,
+                                        {
+                                            {"PageTilingTest", tessel::RunPageTilingTests},
+                                            {"StitchOutlineTest", tessel::RunStitchOutlineTests},
+                                            {"TemplatePagesTest", tessel::RunTemplatePagesTests},
+                                            {"SummaryPageTest", tessel::RunSummaryPageTests},
+                                            {"PrinterPaperTest", tessel::RunPrinterPaperTests},
+                                        });
 }

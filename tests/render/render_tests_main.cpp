@@ -1,4 +1,7 @@
-// Runs the picture tests of the stitch drawing in one program.
+// Runs the picture tests of the stitch drawing in one program; a class name first runs that class
+// alone.
+#include "tests/support/test_classes.h"
+
 #include <QGuiApplication>
 #include <QStandardPaths>
 
@@ -12,9 +15,12 @@ int RunQuiltPictureTests(int argc, char** argv);
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
-    int failed = tessel::RunDrawCtrlTests(argc, argv);
-    failed += tessel::RunDesignThumbnailTests(argc, argv);
-    failed += tessel::RunPictureOutputTests(argc, argv);
-    failed += tessel::RunQuiltPictureTests(argc, argv);
-    return failed;
+    return tessel::test::RunTestClasses(
+        argc, argv,
+        {
+            {"TestDrawCtrl", tessel::RunDrawCtrlTests},
+            {"TestDesignThumbnail", tessel::RunDesignThumbnailTests},
+            {"TestPictureOutputs", tessel::RunPictureOutputTests},
+            {"TestQuiltPicture", tessel::RunQuiltPictureTests},
+        });
 }

@@ -1,4 +1,7 @@
-// Runs the tests of the layout screens in one program, with test-mode paths.
+// Runs the tests of the layout screens in one program, with test-mode paths; a class name first
+// runs that class alone.
+#include "tests/support/test_classes.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 
@@ -13,10 +16,13 @@ int RunLayoutRoadTests(int argc, char** argv);
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
-    int failed = tessel::RunPatternAreaTests(argc, argv);
-    failed += tessel::RunMultiViewTests(argc, argv);
-    failed += tessel::RunSingleViewTests(argc, argv);
-    failed += tessel::RunUnlockPreviewDlgTests(argc, argv);
-    failed += tessel::RunLayoutRoadTests(argc, argv);
-    return failed;
+    return tessel::test::RunTestClasses(
+        argc, argv,
+        {
+            {"TestPatternArea", tessel::RunPatternAreaTests},
+            {"TestMultiView", tessel::RunMultiViewTests},
+            {"TestSingleView", tessel::RunSingleViewTests},
+            {"TestUnlockPreviewDlg", tessel::RunUnlockPreviewDlgTests},
+            {"TestLayoutRoad", tessel::RunLayoutRoadTests},
+        });
 }

@@ -1,0 +1,95 @@
+#include "cli/machine_option.h"
+
+#include "cli/command.h"
+#include "cli/options.h"
+#include "document/settings.h"
+#include "document/units.h"
+#include "platform/ini_settings_store.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace tessel::cli {
+namespace {
+
+const std::vector<int> kMachineTypes = {1, 3, 5, 6, 7, 10};
+constexpr int kSmallestLength = 100;
+constexpr int kLargestLength = 3300;
+
+}  // namespace
+
+std::optional<tagMachineChoice> MachineOption(const QCommandLineParser& parser,
+                                              const QString& name) {
+    if (parser.isSet(name)) {
+        const std::optional<int> given = ChoiceOption(parser, name, kMachineTypes);
+        if (!given) return std::nullopt;
+        return tagMachineChoice{*given, tagMachineChoice::kGiven};
+    }
+    const auto store = OpenSettingsStore();
+    tagMachineChoice chosen{int(kDefaultMachineType), tagMachineChoice::kProgramDefault};
+    if (const auto user =
+            store->ReadDword(SettingsHive::kCurrentUser, kProductKey, kMachineTypeValue)) {
+        chosen = {int(*user), tagMachineChoice::kUserSettings};
+    } else if (const auto installation =
+                   store->ReadDword(SettingsHive::kLocalMachine, kProductKey, kMachineTypeValue)) {
+        chosen = {int(*installation), tagMachineChoice::kInstallationSettings};
+    }
+    const int stored = chosen.machineType;
+    if (std::find(kMachineTypes.begin(), kMachineTypes.end(), stored) == kMachineTypes.end()) {
+        Fail(QStringLiteral("the machine model stored in your settings (%1) is none of 1, 3, 5, "
+                            "6, 7 or 10: choose one with ModelPicker or give --%2")
+                 .arg(stored)
+                 .arg(name));
+        return std::nullopt;
+    }
+    return chosen;
+}
+
+QString MachineText(const tagMachineChoice& machine, std::pair<int, int> hoopTenthMm) {
+    static const std::array<QString, 4> kSourceWords{
+        QStringLiteral("from --machine"), QStringLiteral("from your settings"),
+        QStringLiteral("from the installation's settings"),
+        QStringLiteral("no model chosen yet: the program's default")};
+    return QStringLiteral("machine model %1 (%2), hoop %3 x %4 mm")
+        .arg(machine.machineType)
+        .arg(kSourceWords[std::size_t(machine.source)])
+        .arg(hoopTenthMm.first / 10)
+        .arg(hoopTenthMm.second / 10);
+}
+
+QString MachineSourceKey(const tagMachineChoice& machine) {
+    static const std::array<QString, 4> kSourceKeys{
+        QStringLiteral("option"), QStringLiteral("userSettings"),
+        QStringLiteral("installationSettings"), QStringLiteral("programDefault")};
+    return kSourceKeys[std::size_t(machine.source)];
+}
+
+std::optional<int> LayoutLengthOption(const QCommandLineParser& parser, const QString& name,
+                                      const QString& unit) {
+    const bool inches = unit == QLatin1String("in");
+    bool ok = false;
+    const QString text = parser.value(name);
+    const double value = text.toDouble(&ok);
+    const auto tenths = [](double v) { return std::abs(v * 10 - std::round(v * 10)) < 1e-6; };
+    std::optional<int> mm;
+    if (ok && std::isfinite(value) && value > 0 && value < 1e6 && (inches || tenths(value))) {
+        mm = inches ? InchToMm(value) : int(std::floor(value + 0.5));
+    }
+    if (mm && *mm >= kSmallestLength && *mm <= kLargestLength) return mm;
+    if (inches) {
+        UsageFail(QStringLiteral("--%1 %2: must be from %3 to %4 in")
+                      .arg(name, text)
+                      .arg(MmToInch(kSmallestLength))
+                      .arg(MmToInch(kLargestLength)));
+    } else {
+        UsageFail(QStringLiteral("--%1 %2: must be from %3 to %4 mm, in tenths at most")
+                      .arg(name, text)
+                      .arg(kSmallestLength)
+                      .arg(kLargestLength));
+    }
+    return std::nullopt;
+}
+
+}  // namespace tessel::cli

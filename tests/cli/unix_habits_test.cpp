@@ -1,0 +1,271 @@
+// The tool as a Unix user meets it: exit codes (0 done, 1 failed, 2 wrong command line), usage
+// errors that name what an option accepts, failures that name the file and the reason, one JSON
+// answer also on failure, "-" for standard input and output, writes that fail, --version, and
+// the machine model stored in the user's settings.
+#include "document/settings.h"
+#include "files/emb_tessel_file.h"
+#include "platform/ini_settings_store.h"
+#include "tests/cli/tool_process.h"
+#include "tests/support/design_builder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tessel;
+using namespace tessel::test;
+
+namespace {
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The test's environment, with the user's settings in userSettings when given.
+QProcessEnvironment Environment(const QString& userSettings = {}) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!userSettings.isEmpty()) {
+        environment.insert(QStringLiteral("TESSEL_USER_SETTINGS_DIR"), userSettings);
+    }
+    return environment;
+}
+
+void Put(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+}  // namespace
+
+class UnixHabitsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir.isValid());
+        design = dir.filePath(QStringLiteral("square.qst"));
+        auto block =
+            MakeBlock({S(100, 0), S(0, 100), ColorChange(), S(-100, 0), S(0, -100), End()}, 2);
+        CEmbTesselFile writer;
+        QVERIFY(writer.WriteFile(design.toStdString(), block.get(), nullptr, nullptr, false));
+    }
+
+    void UsageErrorsNameWhatTheOptionAccepts_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        const QString out = QStringLiteral("/nonexistent/out");
+        QTest::newRow("hoop") << QStringList{"grid", "--hoop", "99", "--length", "500"}
+                              << "--hoop 99: must be 31 or 43";
+        QTest::newRow("negative length") << QStringList{"grid", "--hoop", "43", "--length", "-5"}
+                                         << "--length -5: must be a whole number from 1 to 3300";
+        QTest::newRow("largest") << QStringList{"fit", "--base",    "165", "--length",
+                                                "500", "--largest", "0"}
+                                 << "--largest 0: must be a whole number from 1 to 3300";
+        QTest::newRow("100 km quilt") << QStringList{"layout", "--width", "100000000", "--height",
+                                                     "500",    "--out",   out + ".tly"}
+                                      << "--width 100000000: must be from 100 to 3300 mm";
+        QTest::newRow("hundredths of a millimetre")
+            << QStringList{"layout", "--width", "500.25", "--height", "500", "--out", out + ".tly"}
+            << "--width 500.25: must be from 100 to 3300 mm, in tenths at most";
+        QTest::newRow("inches") << QStringList{"layout", "--width", "200",   "--height",  "20",
+                                               "--unit", "in",      "--out", out + ".tly"}
+                                << "--width 200: must be from 3.94 to 129.92 in";
+        QTest::newRow("unit") << QStringList{"layout", "--width", "500",   "--height",  "500",
+                                             "--unit", "cm",      "--out", out + ".tly"}
+                              << "--unit cm: must be mm or in";
+        QTest::newRow("machine") << QStringList{"layout",    "--width", "500",   "--height",  "500",
+                                                "--machine", "4",       "--out", out + ".tly"}
+                                 << "--machine 4: must be 1, 3, 5, 6, 7 or 10";
+        QTest::newRow("layout file type")
+            << QStringList{"layout", "--width", "500", "--height", "500", "--out", out + ".png"}
+            << "a layout is written as .tly, .qsi, .dst or .exp";
+        QTest::newRow("percent") << QStringList{"resize", "in.qst", "out.qst", "--across",
+                                                "0",      "--down", "100"}
+                                 << "--across 0: must be a whole number from 1 to 1000";
+        QTest::newRow("zoom") << QStringList{"render", "in.qst", "out.png", "--zoom", "5000"}
+                              << "--zoom 5000: must be a whole number from 1 to 1000";
+        QTest::newRow("size") << QStringList{"thumbnail", "in.qst", "out.png", "--size", "x"}
+                              << "--size x: must be a whole number from 1 to 16384";
+        QTest::newRow("standard output without a type")
+            << QStringList{"convert", "in.qst", "-"} << "OUT -: standard output needs --type qst";
+        QTest::newRow("paper") << QStringList{"print", "in.qst", "out.pdf", "--paper", "A99"}
+                               << "--paper A99: must be A3, A4, A5";
+    }
+    void UsageErrorsNameWhatTheOptionAccepts() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const CToolRun run = RunTool(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(message.toUtf8()), run.err.constData());
+        QVERIFY(run.err.contains("--help' for usage."));
+        QVERIFY(run.out.isEmpty());
+    }
+
+    void FailuresNameTheFileAndTheReason_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << dir.filePath("missing.qst") << "no such file or directory";
+        QTest::newRow("folder") << dir.path() << "is a folder, not a file";
+        // The header says one colour, the stitches change colour at record 3.
+        QByteArray bytes = Bytes(design);
+        bytes[24] = 1;
+        Put(dir.filePath("colours.qst"), bytes);
+        QTest::newRow("colour change beyond the colours")
+            << dir.filePath("colours.qst")
+            << "record 3: a colour change beyond the design's 1 colour";
+        Put(dir.filePath("short.qst"), Bytes(design).left(Bytes(design).size() - 4));
+        QTest::newRow("short stitch table")
+            << dir.filePath("short.qst") << "the stitch table runs past the end of the file";
+    }
+    void FailuresNameTheFileAndTheReason() {
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        for (const QStringList& command :
+             {QStringList{"info", file}, QStringList{"convert", file, dir.filePath("o.qst+")},
+              QStringList{"print", file, dir.filePath("o.pdf")}}) {
+            const CToolRun run = RunTool(command);
+            QCOMPARE(run.exitCode, 1);
+            QCOMPARE(QString::fromUtf8(run.err).trimmed(),
+                     QStringLiteral("tessel: %1: %2").arg(file, reason));
+        }
+    }
+
+    // One object on standard output, also when the command fails or its command line is wrong.
+    void JsonAnswersEvenOnFailure_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("usage") << QStringList{"grid", "--hoop", "7", "--length", "500", "--json"}
+                               << "usage";
+        QTest::newRow("unknown option") << QStringList{"grid", "--bogus", "--json"} << "usage";
+        QTest::newRow("layout failed") << QStringList{"layout",
+                                                      "--width",
+                                                      "500",
+                                                      "--height",
+                                                      "500",
+                                                      "--machine",
+                                                      "5",
+                                                      "--collection",
+                                                      "/nonexistent",
+                                                      "--out",
+                                                      "/nonexistent/q.tly",
+                                                      "--json"}
+                                       << "failed";
+    }
+    void JsonAnswersEvenOnFailure() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, error);
+        const CToolRun run = RunTool(arguments);
+        QVERIFY(run.exitCode != 0);
+        QCOMPARE(run.out.count('\n'), 1);
+        const QJsonObject answer = run.Json();
+        QCOMPARE(answer["ok"].toBool(true), false);
+        QCOMPARE(answer["error"].toString(), error);
+        QVERIFY(!answer["message"].toString().isEmpty());
+    }
+
+    void DashIsStandardInputAndOutput() {
+        const CToolRun info = RunTool({"info", "-"}, Environment(), {Bytes(design)});
+        QCOMPARE(info.exitCode, 0);
+        QVERIFY(info.out.startsWith("standard input (qst)"));
+        QVERIFY(info.out.contains("colours: 2"));
+
+        const CToolRun empty = RunTool({"info", "-"}, Environment(), {QByteArray("junk")});
+        QCOMPARE(empty.exitCode, 1);
+        QVERIFY(empty.err.startsWith("tessel: standard input: "));
+
+        const CToolRun pdf =
+            RunTool({"print", "-", "-", "--paper", "A5"}, Environment(), {Bytes(design)});
+        QCOMPARE(pdf.exitCode, 0);
+        QVERIFY(pdf.out.startsWith("%PDF"));
+        QVERIFY(pdf.out.contains("/MediaBox [0 0 420"));
+        QVERIFY(!QFile::exists(QStringLiteral("-")));
+
+        // A design written to standard output, in the type asked for, reads back.
+        const CToolRun converted =
+            RunTool({"convert", "-", "-", "--type", "qst+"}, Environment(), {Bytes(design)});
+        QCOMPARE(converted.exitCode, 0);
+        const CToolRun back = RunTool({"info", "-"}, Environment(), {converted.out});
+        QCOMPARE(back.exitCode, 0);
+        QVERIFY(back.out.startsWith("standard input (qst+)"));
+        QVERIFY(back.out.contains("colours: 2"));
+    }
+
+    void FailedWritesAreErrors() {
+        for (const QStringList& command :
+             {QStringList{"info", design}, QStringList{"--help"}, QStringList{"--version"},
+              QStringList{"print", design, "-"}}) {
+            const CToolRun run =
+                RunTool(command, Environment(), {QByteArray(), QStringLiteral("/dev/full")});
+            QCOMPARE(run.exitCode, 1);
+            QVERIFY2(run.err.startsWith("tessel: standard output: "), run.err.constData());
+        }
+        const CToolRun file = RunTool({"convert", design, dir.filePath("none/out.qst+")});
+        QCOMPARE(file.exitCode, 1);
+        QVERIFY2(file.err.contains("out.qst+: no such file or directory"), file.err.constData());
+    }
+
+    void EveryProgramTellsItsVersion() {
+        // The commands users type, and the names the programs give themselves.
+        const std::vector<std::pair<QString, QString>> programs{
+            {"tessel", "tessel"},
+            {"tesseltool", "TesselTool"},
+            {"tesseltool-modelpicker", "ModelPicker"},
+            {"tesseltool-settingsreset", "SettingsReset"}};
+        for (const auto& [command, name] : programs) {
+            const CToolRun run = RunProgram(command, {QStringLiteral("--version")});
+            QCOMPARE(run.exitCode, 0);
+            QVERIFY2(QString::fromUtf8(run.out).startsWith(name + QStringLiteral(" 0.")),
+                     run.out.constData());
+        }
+    }
+
+    void SettingsResetWithAnyArgumentDeletesNothing() {
+        QTemporaryDir settings;
+        const QString ini = settings.filePath(QStringLiteral("user-settings.ini"));
+        Put(ini, "[software]\n");
+        for (const QStringList& arguments :
+             {QStringList{"--help"}, QStringList{"-f"}, QStringList{"now", "please"}}) {
+            const CToolRun run = RunProgram(QStringLiteral("tesseltool-settingsreset"), arguments,
+                                            Environment(settings.path()));
+            QCOMPARE(run.exitCode, arguments == QStringList{"--help"} ? 0 : 2);
+            QVERIFY((run.out + run.err).startsWith("Usage: SettingsReset"));
+            QVERIFY(QFile::exists(ini));
+        }
+    }
+
+    void LayoutTakesTheMachineModelFromTheSettings() {
+        QTemporaryDir settings;
+        const QByteArray testSettings = qgetenv("TESSEL_USER_SETTINGS_DIR");
+        qputenv("TESSEL_USER_SETTINGS_DIR", settings.path().toLocal8Bit());
+        const auto store = OpenSettingsStore();
+        const bool written =
+            store->CreateKey(SettingsHive::kCurrentUser, kProductKey, nullptr) &&
+            store->WriteDword(SettingsHive::kCurrentUser, kProductKey, kMachineTypeValue, 5);
+        qputenv("TESSEL_USER_SETTINGS_DIR", testSettings);
+        QVERIFY(written);
+        const QString tly = dir.filePath(QStringLiteral("stored.tly"));
+        const QProcessEnvironment stored = Environment(settings.path());
+        CToolRun run =
+            RunTool({"layout", "--width", "1000", "--height", "1000", "--out", tly}, stored);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains("machine model 5 (from your settings), hoop 180 x 180 mm"),
+                 run.out.constData());
+        run = RunTool({"layout", "--width", "1000", "--height", "1000", "--machine", "3", "--out",
+                       tly, "--json"},
+                      stored);
+        QCOMPARE(run.Json()["machine"].toInt(), 3);
+        QCOMPARE(run.Json()["machineChosenBy"].toString(), QStringLiteral("option"));
+        QCOMPARE(run.Json()["hoop"].toArray(), QJsonArray({220, 220}));
+    }
+
+private:
+    QTemporaryDir dir;
+    QString design;
+};
+
+QTEST_GUILESS_MAIN(UnixHabitsTest)
+#include "unix_habits_test.moc"
