@@ -6,6 +6,8 @@
 #include "print/dimension_lines.h"
 #include "print/page_text.h"
 #include "print/print_pens.h"
+#include "model/design_tree/emb_data.h"
+#include "render/quilt_picture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +16,10 @@
 
 namespace tessel {
 namespace {
+
+// The summary's stitches are a picture of this many pixels for each millimetre of paper: fine
+// enough for a printed line, and the hooping numbers come out about 2 mm high.
+constexpr double kSummaryPixelsPerMm = 6;
 
 // Section sizes beyond this (100 km) are cut to it, so that no page sum overflows.
 constexpr std::int32_t kLargestSection = 1000000000;
@@ -47,11 +53,19 @@ int AxisScale(int room, double length) {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
+// A design with stitches across and down, which can be stretched over a cell.
+bool FillsAnArea(const CEmbData& design) {
+    if (!design.IsAnalyzed()) return false;
+    const RECT e = design.GetExtents(0, false, false, 100);
+    return e.left + e.right > 0 && e.top + e.bottom > 0;
+}
+
 }  // namespace
 
 void CEmbTesselPrint::BeginPrinting(const CEmbData* design, const tagPageRect& page,
                                     const MultipleDesignInfo* info) {
     layoutInfo = info;
+    quiltDesign = design && FillsAnArea(*design) ? design : nullptr;
     BuildPageImage(design, page, info ? SectionOf(*info) : tagSectionSize{});
 }
 
@@ -121,6 +135,7 @@ void CEmbTesselPrint::DrawSummary(QPainter& dc, int s, int x, int y) const {
             DrawGridCell(dc, s, cellX, cellY);
         }
     }
+    DrawQuiltStitches(dc, s, x, y - 200);
 
     const int arrow = (ay.count == 1 && ax.count != 0) ? 10 : 15;
     const int wt = TruncToInt32(ax.totalSize * 10 * s / 100);
@@ -150,9 +165,40 @@ void CEmbTesselPrint::DrawGridCell(QPainter& dc, int s, int x, int y) const {
     dc.setPen(SolidPen(Qt::black, 1));
     dc.drawPolygon(QPolygonF(
         {QPointF(x, y), QPointF(x + cw, y), QPointF(x + cw, y - ch), QPointF(x, y - ch)}));
-    dc.setPen(DottedPen(Qt::black));
-    dc.drawLine(QPointF(x + cw / 2, y), QPointF(x + cw / 2, y - ch));
-    dc.drawLine(QPointF(x, y - ch / 2), QPointF(x + cw, y - ch / 2));
+    // The centre cross marks an empty cell; a cell with its stitches needs none.
+    if (!quiltDesign) {
+        dc.setPen(DottedPen(Qt::black));
+        dc.drawLine(QPointF(x + cw / 2, y), QPointF(x + cw / 2, y - ch));
+        dc.drawLine(QPointF(x, y - ch / 2), QPointF(x + cw, y - ch / 2));
+    }
+    dc.restore();
+}
+
+void CEmbTesselPrint::DrawQuiltStitches(QPainter& dc, int s, int x, int y) const {
+    if (!layoutInfo || !quiltDesign || s <= 0) return;
+    const tagQuiltAxis across = QuiltAxisOf(layoutInfo->savedX);
+    const tagQuiltAxis down = QuiltAxisOf(layoutInfo->savedY);
+    // At s % a millimetre of the quilt is s / 100 mm of paper.
+    const double pixelsPerMm = kSummaryPixelsPerMm * s / 100;
+    const QSize size(across.EdgeAt(across.count, pixelsPerMm) + 1,
+                     down.EdgeAt(down.count, pixelsPerMm) + 1);
+    // The grid fits the page, so its picture is never larger than the page's.
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull()) return;
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    CQuiltPicture quilt;
+    quilt.SetDesign(quiltDesign);
+    quilt.Draw(painter, across, down, QPoint(0, 0), pixelsPerMm, picture.rect(), true);
+    painter.end();
+
+    // The picture is upright on the device, whatever way up the page's mapping runs.
+    const double unitsPerPixel = 10 / kSummaryPixelsPerMm;
+    const QRectF logical(x, y, size.width() * unitsPerPixel, -size.height() * unitsPerPixel);
+    const QRectF device = dc.worldTransform().mapRect(logical.normalized());
+    dc.save();
+    dc.resetTransform();
+    dc.drawImage(device, picture);
     dc.restore();
 }
 

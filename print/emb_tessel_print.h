@@ -31,9 +31,13 @@ public:
     int FitScale(int left, int top, int right, int bottom, bool portrait) const;
     void DrawSummary(QPainter& dc, int scale, int x, int y) const;
     void DrawGridCell(QPainter& dc, int scale, int x, int y) const;
+    // Every pattern's stitches and hooping number over the grid whose top-left corner is (x, y).
+    void DrawQuiltStitches(QPainter& dc, int scale, int x, int y) const;
     void DrawPatternSketch(QPainter& dc, int x, int y) const;
 
     const MultipleDesignInfo* layoutInfo = nullptr;
+    // The pattern the summary's grid shows in each cell; none draws the cells empty.
+    const CEmbData* quiltDesign = nullptr;
     std::int32_t unitMode = 1;  // 1 millimetres, 0 inches
 
 private:

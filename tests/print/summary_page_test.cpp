@@ -36,6 +36,23 @@ private slots:
         QVERIFY(LongestInkRun(pdf.Page(1)) < 1300);
     }
 
+    void GridShowsEachPatternsStitches() {
+        // A diagonal fills its cell corner to corner; a level line has no height to fill one.
+        auto diagonal = test::MakeLine(500, 500, 10);
+        auto level = test::MakeLine(500, 0, 10);
+        CPrintedPdf stitched({diagonal.get(), test::Layout(180, 180, 3, 2, 545, 362), 1, "quilt"});
+        CPrintedPdf empty({level.get(), test::Layout(180, 180, 3, 2, 545, 362), 1, "quilt"});
+        const QImage page = stitched.Page(2);
+        const QImage boxes = empty.Page(2);
+        int more = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x)
+                more += test::IsInk(page, x, y) && !test::IsInk(boxes, x, y);
+        }
+        // Six diagonals of about 66 mm at 26 %, plus the hooping numbers.
+        QVERIFY2(more > 1500, qPrintable(QString::number(more)));
+    }
+
     void OnlyALayoutWithAnOverallAreaHasOne() {
         auto seam = test::MakeLine(500, 0, 10);
         for (auto [width, height, pages] :
