@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <tuple>
 
 namespace tessel {
 
@@ -84,9 +85,10 @@ private:
 
     tagScreenContext context;
     CQuiltPicture quilt;
-    // The built-in design a Next in MultipleDesignLayout would load, read for these base sizes.
+    // The built-in design a Next in MultipleDesignLayout would load, read for this family and
+    // these base sizes.
     CEmbData builtInDesign;
-    std::pair<double, double> builtInBase{-1, -1};
+    std::tuple<int, double, double> builtInBase{-1, -1, -1};
     bool builtInRead = false;
 };
 

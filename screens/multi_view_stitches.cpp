@@ -49,7 +49,7 @@ void CMultiView::RefreshStitchedDesign() {
         quilt.SetDesign(HasStitches(doc.design) ? &doc.design : nullptr);
         return;
     }
-    const std::pair base(doc.currentX.baseSize, doc.currentY.baseSize);
+    const std::tuple base(doc.motifFamily, doc.currentX.baseSize, doc.currentY.baseSize);
     if (base != builtInBase) {
         builtInBase = base;
         builtInRead = doc.ReadBuiltInDesign(&builtInDesign) && HasStitches(builtInDesign);
@@ -66,6 +66,8 @@ std::pair<tagQuiltAxis, tagQuiltAxis> CMultiView::StitchedAxes() const {
 }
 
 void CMultiView::DrawStitchedGrid(QPainter& dc, int x0, int y0) {
+    // A change of family or base sizes reads the built-in design again; otherwise this is free.
+    if (context.host.Mode() == MultipleDesignLayout) RefreshStitchedDesign();
     const auto [across, down] = StitchedAxes();
     const double pixelsPerMm = 1.0 / zoom;
     const QRect client(0, 0, clientWidth, clientHeight);
