@@ -21,7 +21,7 @@ using test::CRealAppFixture;
 namespace {
 
 constexpr std::uint32_t kSeed = 20261218;
-constexpr int kSteps = 1000;
+constexpr int kSteps = 3000;
 
 // Every command the user can reach without leaving the program: printing, the help, the
 // catalogue viewer and Exit start other programs or end this one, and stay out of the walk.
