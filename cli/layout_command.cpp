@@ -24,7 +24,6 @@ namespace {
 
 const QString kWidth = QStringLiteral("width");
 const QString kHeight = QStringLiteral("height");
-const QString kMachine = QStringLiteral("machine");
 const QString kCollection = QStringLiteral("collection");
 const QString kMotif = QStringLiteral("motif");
 const QString kAcceptGaps = QStringLiteral("accept-gaps");
@@ -124,8 +123,8 @@ int RunLayout(const QCommandLineParser& parser) {
     if (!width) return kUsageError;
     const std::optional<int> height = LayoutLengthOption(parser, kHeight, unit);
     if (!height) return kUsageError;
-    const std::optional<tagMachineChoice> machine = MachineOption(parser, kMachine);
-    if (!machine) return parser.isSet(kMachine) ? kUsageError : kFailure;
+    const std::optional<tagMachineChoice> machine = MachineOption(parser);
+    if (!machine) return MachineFailureCode(parser);
     const std::optional<int> motif = MotifOption(parser);
     if (!motif) return kUsageError;
     const QString out = parser.value(kOut);
@@ -169,8 +168,7 @@ int RunLayout(const QCommandLineParser& parser) {
         });
     } else {
         QTextStream(stdout) << out << ": " << doc.currentX.count << " x " << doc.currentY.count
-                            << " patterns for " << MachineText(*machine, {hoopWidth, hoopHeight})
-                            << "\n";
+                            << " patterns for " << MachineText(*machine) << "\n";
     }
     return kSuccess;
 }
@@ -193,11 +191,7 @@ CCommand LayoutCommand() {
                               QStringLiteral("H")});
             parser.addOption({kUnit, QStringLiteral("The unit of W and H: mm (default) or in."),
                               QStringLiteral("unit"), QStringLiteral("mm")});
-            parser.addOption({kMachine,
-                              QStringLiteral("The machine model: 1, 3, 5, 6, 7 or 10 (default: "
-                                             "the model stored in your settings, as chosen in "
-                                             "ModelPicker)."),
-                              QStringLiteral("T")});
+            AddMachineOption(parser);
             parser.addOption({kMotif,
                               QStringLiteral("The quilting motif: %1 (default %2).")
                                   .arg(MotifNames(), QString::fromUtf8(kMotifFamilies[0].name)),

@@ -2,6 +2,8 @@
 
 #include "cli/command.h"
 #include "cli/options.h"
+#include "document/hoop_table.h"
+#include "document/machine_models.h"
 #include "document/settings.h"
 #include "document/units.h"
 #include "platform/ini_settings_store.h"
@@ -14,16 +16,27 @@
 namespace tessel::cli {
 namespace {
 
+const QString kMachine = QStringLiteral("machine");
 const std::vector<int> kMachineTypes = {1, 3, 5, 6, 7, 10};
 constexpr int kSmallestLength = 100;
 constexpr int kLargestLength = 3300;
 
 }  // namespace
 
-std::optional<tagMachineChoice> MachineOption(const QCommandLineParser& parser,
-                                              const QString& name) {
-    if (parser.isSet(name)) {
-        const std::optional<int> given = ChoiceOption(parser, name, kMachineTypes);
+void AddMachineOption(QCommandLineParser& parser) {
+    parser.addOption({kMachine,
+                      QStringLiteral("The machine model: 1, 3, 5, 6, 7 or 10 (default: the model "
+                                     "stored in your settings, as chosen in ModelPicker)."),
+                      QStringLiteral("T")});
+}
+
+int MachineFailureCode(const QCommandLineParser& parser) {
+    return parser.isSet(kMachine) ? kUsageError : kFailure;
+}
+
+std::optional<tagMachineChoice> MachineOption(const QCommandLineParser& parser) {
+    if (parser.isSet(kMachine)) {
+        const std::optional<int> given = ChoiceOption(parser, kMachine, kMachineTypes);
         if (!given) return std::nullopt;
         return tagMachineChoice{*given, tagMachineChoice::kGiven};
     }
@@ -41,22 +54,27 @@ std::optional<tagMachineChoice> MachineOption(const QCommandLineParser& parser,
         Fail(QStringLiteral("the machine model stored in your settings (%1) is none of 1, 3, 5, "
                             "6, 7 or 10: choose one with ModelPicker or give --%2")
                  .arg(stored)
-                 .arg(name));
+                 .arg(kMachine));
         return std::nullopt;
     }
     return chosen;
 }
 
-QString MachineText(const tagMachineChoice& machine, std::pair<int, int> hoopTenthMm) {
+int HoopOf(const tagMachineChoice& machine) { return HoopForMachineType(machine.machineType); }
+
+QString HoopText(int hoop) {
+    const HoopEntry& entry = HoopTable(hoop);
+    return QStringLiteral("hoop %1 x %2 mm").arg(entry.width / 10).arg(entry.height / 10);
+}
+
+QString MachineText(const tagMachineChoice& machine) {
     static const std::array<QString, 4> kSourceWords{
         QStringLiteral("from --machine"), QStringLiteral("from your settings"),
         QStringLiteral("from the installation's settings"),
         QStringLiteral("no model chosen yet: the program's default")};
-    return QStringLiteral("machine model %1 (%2), hoop %3 x %4 mm")
+    return QStringLiteral("machine model %1 (%2), %3")
         .arg(machine.machineType)
-        .arg(kSourceWords[std::size_t(machine.source)])
-        .arg(hoopTenthMm.first / 10)
-        .arg(hoopTenthMm.second / 10);
+        .arg(kSourceWords[std::size_t(machine.source)], HoopText(HoopOf(machine)));
 }
 
 QString MachineSourceKey(const tagMachineChoice& machine) {

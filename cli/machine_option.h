@@ -15,14 +15,21 @@ struct tagMachineChoice {
     Source source = kGiven;
 };
 
-// The model the program would work for: the user's stored model, else the installation's that
-// its first start copies, else its default. Empty after reporting a usage error (a --machine
-// that is no model) or a failure (a stored model that is none).
-std::optional<tagMachineChoice> MachineOption(const QCommandLineParser& parser,
-                                              const QString& name);
+// Declares --machine, for the commands whose result depends on the model's hoop.
+void AddMachineOption(QCommandLineParser& parser);
+// The model the program would work for: --machine, else the user's stored model, else the
+// installation's that its first start copies, else its default. Empty after reporting a usage
+// error (a --machine that is no model) or a failure (a stored model that is none): the exit code
+// is MachineFailureCode's.
+std::optional<tagMachineChoice> MachineOption(const QCommandLineParser& parser);
+int MachineFailureCode(const QCommandLineParser& parser);
+// The hoop code the model quilts in.
+int HoopOf(const tagMachineChoice& machine);
 // "machine model 5 (from your settings), hoop 180 x 180 mm"; how the model was chosen for JSON.
-QString MachineText(const tagMachineChoice& machine, std::pair<int, int> hoopTenthMm);
+QString MachineText(const tagMachineChoice& machine);
 QString MachineSourceKey(const tagMachineChoice& machine);
+// "hoop 180 x 180 mm", for a hoop code.
+QString HoopText(int hoop);
 
 // A length of the layout in whole millimetres, as the Editing Size dialog takes it: tenths of a
 // millimetre, or inches with unit "in", rounded to the millimetre; from 100 to 3300 mm.

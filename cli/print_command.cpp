@@ -2,13 +2,14 @@
 #include "cli/command.h"
 #include "cli/drawing_library.h"
 #include "cli/drawing_options.h"
+#include "cli/machine_option.h"
 
 namespace tessel::cli {
 
 CCommand PrintCommand() {
     return {
         QStringLiteral("print"),
-        QStringLiteral("FILE [OUT.pdf | --printer NAME] [--paper SIZE]"),
+        QStringLiteral("FILE [OUT.pdf | --printer NAME] [--paper SIZE] [--machine T]"),
         QStringLiteral("Prints the 1:1 templates of a layout and its summary page, to PDF or on a "
                        "printer."),
         [](QCommandLineParser& parser) {
@@ -29,6 +30,9 @@ CCommand PrintCommand() {
                               QStringLiteral("SIZE")});
             parser.addOption({kPrinter, QStringLiteral("Prints on this printer of the system."),
                               QStringLiteral("NAME")});
+            // A layout made for the other hoop is printed as the program opens it for the
+            // model's hoop: each pattern cut to that hoop.
+            AddMachineOption(parser);
         },
         {},
         1,

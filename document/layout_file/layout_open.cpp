@@ -4,7 +4,6 @@
 #include "document/tessel_tool_doc.h"
 
 #include "document/document_host.h"
-#include "document/hoop_table.h"
 #include "document/layout_file/layout_restore.h"
 #include "document/string_ids.h"
 #include "document/string_table.h"
@@ -94,8 +93,7 @@ bool CTesselToolRDoc::LoadLayoutFromPath(const std::string& path) {
         return false;
     }
 
-    const HoopEntry& hoop = HoopTable(hoopIndex);
-    read.areaLimit = {hoop.left, hoop.top, hoop.right, hoop.bottom};
+    read.areaLimit = SewingAreaOf(hoopIndex);
     readDesign.UpdateBounds();
     if (!read.IsInsideLimit(readDesign.GetRect())) {
         lastError = kErrorOutsideEditingArea;
@@ -123,8 +121,9 @@ bool CTesselToolRDoc::LoadLayoutFromPath(const std::string& path) {
             lastError = kErrorHoopDeclined;
             return false;
         }
-        x = ShrunkAxis(*x, hoop.width / 10, *width);
-        y = ShrunkAxis(*y, hoop.height / 10, *height);
+        const auto [fitX, fitY] = AxesForHoop(*x, *y, hoopIndex, *width, *height);
+        x = fitX;
+        y = fitY;
     }
 
     ResetDocument();

@@ -1,5 +1,6 @@
 #include "document/layout_file/layout_restore.h"
 
+#include "document/hoop_table.h"
 #include "document/layout_hints.h"
 #include "model/convert/emb_tessel_convert.h"
 
@@ -55,6 +56,17 @@ LayoutAxis ShrunkAxis(const LayoutAxis& axis, std::int32_t largest, std::int32_t
     shrunk.unitSize = largest;
     CompleteAxis(shrunk, layoutLength);
     return shrunk;
+}
+
+EditingArea SewingAreaOf(int hoop) {
+    const HoopEntry& entry = HoopTable(hoop);
+    return {entry.left, entry.top, entry.right, entry.bottom};
+}
+
+std::pair<LayoutAxis, LayoutAxis> AxesForHoop(const LayoutAxis& x, const LayoutAxis& y, int hoop,
+                                              std::int32_t width, std::int32_t height) {
+    const HoopEntry& entry = HoopTable(hoop);
+    return {ShrunkAxis(x, entry.width / 10, width), ShrunkAxis(y, entry.height / 10, height)};
 }
 
 }  // namespace tessel

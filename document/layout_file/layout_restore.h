@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace tessel {
 
@@ -18,6 +19,14 @@ std::optional<LayoutAxis> RestoredAxis(const LayoutAxis& saved, std::int32_t lay
 // The axis with its unit size cut to largest mm when larger, the base size following from the
 // saved percent.
 LayoutAxis ShrunkAxis(const LayoutAxis& axis, std::int32_t largest, std::int32_t layoutLength);
+
+// The sewing area of the hoop, which an opened layout's design must lie inside.
+EditingArea SewingAreaOf(int hoop);
+
+// The axes of a layout recorded for another hoop, as it opens for hoop: each pattern cut to the
+// hoop's size where it is larger, over the overall lengths width and height.
+std::pair<LayoutAxis, LayoutAxis> AxesForHoop(const LayoutAxis& x, const LayoutAxis& y, int hoop,
+                                              std::int32_t width, std::int32_t height);
 
 // A saved overall length as whole millimetres; empty when it is negative, not finite or too large
 // for the layout state.

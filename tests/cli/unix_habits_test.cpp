@@ -94,6 +94,9 @@ private slots:
             << QStringList{"convert", "in.qst", "-"} << "OUT -: standard output needs --type qst";
         QTest::newRow("paper") << QStringList{"print", "in.qst", "out.pdf", "--paper", "A99"}
                                << "--paper A99: must be A3, A4, A5";
+        QTest::newRow("print machine")
+            << QStringList{"print", "in.qst", "out.pdf", "--machine", "0"}
+            << "--machine 0: must be 1, 3, 5, 6, 7 or 10";
     }
     void UsageErrorsNameWhatTheOptionAccepts() {
         QFETCH(QStringList, arguments);
@@ -237,7 +240,42 @@ private slots:
         }
     }
 
-    void LayoutTakesTheMachineModelFromTheSettings() {
+    // layout and print work for the model stored in the settings, or for --machine, and say
+    // which hoop that is; print takes a layout of the other hoop as the program opens it.
+    void LayoutAndPrintTakeTheMachineModel_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        const QString tly = dir.filePath(QStringLiteral("stored.tly"));
+        const QString pdf = dir.filePath(QStringLiteral("stored.pdf"));
+        const QString small = dir.filePath(QStringLiteral("hoop43.tly"));
+        const QString large = dir.filePath(QStringLiteral("hoop31.tly"));
+        for (const auto& [machine, path] : {std::pair{"5", small}, std::pair{"3", large}}) {
+            QCOMPARE(RunTool({"layout", "--width", "1000", "--height", "1000", "--machine", machine,
+                              "--out", path})
+                         .exitCode,
+                     0);
+        }
+        QTest::newRow("layout, stored model")
+            << QStringList{"layout", "--width", "1000", "--height", "1000", "--out", tly} << 0
+            << "machine model 5 (from your settings), hoop 180 x 180 mm";
+        QTest::newRow("print, stored model")
+            << QStringList{"print", small, pdf} << 0
+            << "for machine model 5 (from your settings), hoop 180 x 180 mm";
+        QTest::newRow("print, --machine of the other hoop")
+            << QStringList{"print", small, pdf, "--machine", "1"} << 0
+            << "hoop43.tly: laid out for hoop 180 x 180 mm; printed for hoop 220 x 220 mm";
+        QTest::newRow("print, a layout larger than the model's hoop")
+            << QStringList{"print", large, pdf} << 1
+            << "hoop31.tly: larger than the sewing area of machine model 5 (from your settings)";
+        QTest::newRow("print, --machine of its own hoop")
+            << QStringList{"print", large, pdf, "--machine", "3"} << 0
+            << "for machine model 3 (from --machine), hoop 220 x 220 mm";
+    }
+    void LayoutAndPrintTakeTheMachineModel() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
         QTemporaryDir settings;
         const QByteArray testSettings = qgetenv("TESSEL_USER_SETTINGS_DIR");
         qputenv("TESSEL_USER_SETTINGS_DIR", settings.path().toLocal8Bit());
@@ -247,16 +285,15 @@ private slots:
             store->WriteDword(SettingsHive::kCurrentUser, kProductKey, kMachineTypeValue, 5);
         qputenv("TESSEL_USER_SETTINGS_DIR", testSettings);
         QVERIFY(written);
-        const QString tly = dir.filePath(QStringLiteral("stored.tly"));
-        const QProcessEnvironment stored = Environment(settings.path());
-        CToolRun run =
-            RunTool({"layout", "--width", "1000", "--height", "1000", "--out", tly}, stored);
-        QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.out.contains("machine model 5 (from your settings), hoop 180 x 180 mm"),
-                 run.out.constData());
-        run = RunTool({"layout", "--width", "1000", "--height", "1000", "--machine", "3", "--out",
-                       tly, "--json"},
-                      stored);
+        const CToolRun run = RunTool(arguments, Environment(settings.path()));
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2((run.out + run.err).contains(said.toUtf8()), (run.out + run.err).constData());
+    }
+
+    void LayoutJsonSaysHowTheModelWasChosen() {
+        const CToolRun run =
+            RunTool({"layout", "--width", "1000", "--height", "1000", "--machine", "3", "--out",
+                     dir.filePath(QStringLiteral("given.tly")), "--json"});
         QCOMPARE(run.Json()["machine"].toInt(), 3);
         QCOMPARE(run.Json()["machineChosenBy"].toString(), QStringLiteral("option"));
         QCOMPARE(run.Json()["hoop"].toArray(), QJsonArray({220, 220}));
