@@ -15,7 +15,6 @@ namespace {
 const QString kHoop = QStringLiteral("hoop");
 const QString kAcross = QStringLiteral("across");
 const QString kDown = QStringLiteral("down");
-const QString kType = QStringLiteral("type");
 
 // The elements a design file was combined from, or the design itself as one element.
 CEmbTesselFile::ElementList ElementsOf(const CReadDesign& read) {

@@ -136,6 +136,18 @@ bool ReadDesign(const QString& path, CReadDesign& read) {
 }
 
 bool WriteOutputFile(const QString& path, const QByteArray& bytes) {
+    if (path == QLatin1String("-")) {
+        errno = 0;
+        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+        if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+        const int reason = errno;
+        // Told here, with the system's reason, and not once more as the tool ends.
+        std::clearerr(stdout);
+        Fail(QStringLiteral("standard output: %1")
+                 .arg(reason ? LowerFirst(QString::fromLocal8Bit(std::strerror(reason)))
+                             : QStringLiteral("cannot be written")));
+        return false;
+    }
     const int error =
         WriteWholeFile(QFile::encodeName(path).toStdString(),
                        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
@@ -183,9 +195,8 @@ bool WriteDesignFile(const QString& path, std::int32_t type, const CEmbData& des
             Fail(QStringLiteral("standard output: the design cannot be written"));
             return false;
         }
-        // A standard output that does not take the bytes is reported when the tool ends.
-        std::fwrite(memory.Data(), 1, std::size_t(memory.GetLength()), stdout);
-        return true;
+        return WriteOutputFile(path, QByteArray(reinterpret_cast<const char*>(memory.Data()),
+                                                qsizetype(memory.GetLength())));
     }
     if (writer.WriteFile(path.toStdString(), &design, elements, info, locked)) return true;
     Fail(QStringLiteral("%1: %2").arg(path, SystemReason(path, true)));

@@ -42,7 +42,8 @@ bool WriteDesignFile(const QString& path, std::int32_t type, const CEmbData& des
                      std::int32_t hoopCode);
 
 // Writes bytes as the file at path, all or nothing, and only once they are on the drive; on
-// failure reports "<path>: cannot be written (<reason>)" and returns false.
+// failure reports "<path>: cannot be written (<reason>)" and returns false. For "-" the bytes go
+// to standard output: "standard output: <reason>" when it does not take them.
 bool WriteOutputFile(const QString& path, const QByteArray& bytes);
 
 // Why the read of path failed, in words: the system's reason when it could not be opened, what

@@ -12,6 +12,9 @@ class QJsonObject;
 
 namespace tessel::cli {
 
+// The type of what a command writes to standard output, where no extension names it.
+inline const QString kType = QStringLiteral("type");
+
 // The option's whole-number value from lowest to highest; empty (after reporting a usage
 // error) when it is not a number or lies outside.
 std::optional<int> IntOption(const QCommandLineParser& parser, const QString& name, int lowest,

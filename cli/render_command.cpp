@@ -2,6 +2,7 @@
 #include "cli/command.h"
 #include "cli/drawing_library.h"
 #include "cli/drawing_options.h"
+#include "cli/options.h"
 
 namespace tessel::cli {
 
@@ -11,10 +12,12 @@ CCommand ThumbnailCommand() {
         QStringLiteral("IN OUT.png --size N"),
         QStringLiteral("Writes a square picture of a design, as the design browser shows it."),
         [](QCommandLineParser& parser) {
-            parser.addPositionalArgument(QStringLiteral("IN"),
-                                         QStringLiteral("The design file to draw."));
-            parser.addPositionalArgument(QStringLiteral("OUT.png"),
-                                         QStringLiteral("The picture to write."));
+            parser.addPositionalArgument(
+                QStringLiteral("IN"),
+                QStringLiteral("The design file to draw (\"-\": standard input)."));
+            parser.addPositionalArgument(
+                QStringLiteral("OUT.png"),
+                QStringLiteral("The PNG picture to write (\"-\": standard output)."));
             parser.addOption(
                 {kSize, QStringLiteral("The side of the picture in pixels."), QStringLiteral("N")});
         },
@@ -29,13 +32,19 @@ CCommand ThumbnailCommand() {
 CCommand RenderCommand() {
     return {
         QStringLiteral("render"),
-        QStringLiteral("FILE OUT [--zoom PERCENT] [--size PIXELS] [--quilt]"),
+        QStringLiteral("FILE OUT [--type png|svg] [--zoom PERCENT] [--size PIXELS] [--quilt]"),
         QStringLiteral("Draws a design into a .png or .svg picture."),
         [](QCommandLineParser& parser) {
-            parser.addPositionalArgument(QStringLiteral("FILE"),
-                                         QStringLiteral("The design file to draw."));
-            parser.addPositionalArgument(QStringLiteral("OUT"),
-                                         QStringLiteral("The picture, .png or .svg."));
+            parser.addPositionalArgument(
+                QStringLiteral("FILE"),
+                QStringLiteral("The design file to draw (\"-\": standard input)."));
+            parser.addPositionalArgument(
+                QStringLiteral("OUT"),
+                QStringLiteral("The picture, .png or .svg (\"-\": standard output, in the "
+                               "--type given)."));
+            parser.addOption({kType,
+                              QStringLiteral("The type written to standard output: png or svg."),
+                              QStringLiteral("TYPE")});
             parser.addOption({kZoom, QStringLiteral("The display percent (default 100)."),
                               QStringLiteral("PERCENT")});
             parser.addOption({kSize,

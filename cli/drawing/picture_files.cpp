@@ -5,6 +5,7 @@
 #include "render/tenth_mm_mapping.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QPainter>
 #include <QSvgGenerator>
 
@@ -12,11 +13,26 @@ namespace tessel::cli {
 namespace {
 
 bool CannotMake(const QString& path) {
-    Fail(QStringLiteral("%1: cannot be written (the picture cannot be made)").arg(path));
+    Fail(QStringLiteral("%1: cannot be written (the picture cannot be made)")
+             .arg(ShownOutput(path)));
     return false;
 }
 
 }  // namespace
+
+std::optional<PictureType> PictureTypeOf(const QString& path, const QString& named) {
+    const bool standardOutput = path == QLatin1String("-");
+    const QString type = standardOutput ? named.toLower() : QFileInfo(path).suffix().toLower();
+    if (type == QLatin1String("png")) return PictureType::kPng;
+    if (type == QLatin1String("svg")) return PictureType::kSvg;
+    if (standardOutput) {
+        UsageFail(
+            QStringLiteral("OUT -: standard output needs --type png or svg, not '%1'").arg(named));
+    } else {
+        UsageFail(QStringLiteral("%1: a picture is written as .png or .svg").arg(path));
+    }
+    return std::nullopt;
+}
 
 bool SavePng(const QString& path, const QImage& image) {
     QBuffer png;

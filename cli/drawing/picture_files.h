@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QImage>
 #include <QSize>
@@ -15,6 +16,11 @@ namespace tessel::cli {
 constexpr double kScreenDpi = 96;
 // The longest side of a picture, pixels.
 constexpr int kLargestSide = 16384;
+
+enum class PictureType { kPng, kSvg };
+// The type of the picture written to path: its extension, or for "-" (standard output) the type
+// named. Empty after a usage error that says why.
+std::optional<PictureType> PictureTypeOf(const QString& path, const QString& named);
 
 bool SavePng(const QString& path, const QImage& image);
 // A picture of size pixels that paint draws into an SVG file.

@@ -21,7 +21,6 @@
 #include <QTextStream>
 
 #include <cmath>
-#include <cstdio>
 #include <tuple>
 
 namespace tessel::cli {
@@ -99,13 +98,7 @@ int PrintToPdf(const tagPrintSource& source, const QString& out, const QPageSize
     }
     const int count = CountJobPages(source, *pages);
     pages.reset();
-    if (out != QLatin1String("-")) {
-        if (!WriteOutputFile(out, pdf.data())) return kFailure;
-    } else {
-        std::fwrite(pdf.data().constData(), 1, std::size_t(pdf.data().size()), stdout);
-        // The tool reports a standard output that did not take the pages, once it ends.
-        if (std::fflush(stdout) != 0 || std::ferror(stdout)) return kFailure;
-    }
+    if (!WriteOutputFile(out, pdf.data())) return kFailure;
     TellPrinted(ShownOutput(out), count, paper, machine);
     return kSuccess;
 }

@@ -10,7 +10,6 @@
 #include "render/draw_ctrl.h"
 #include "render/tenth_mm_mapping.h"
 
-#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 
@@ -69,17 +68,17 @@ int RunRender(const QCommandLineParser& parser) {
         side = IntOption(parser, kSize, 1, kLargestSide);
         if (!side) return kUsageError;
     }
-    const QString suffix = QFileInfo(out).suffix().toLower();
-    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg")) {
-        return UsageFail(QStringLiteral("%1: a picture is written as .png or .svg").arg(out));
-    }
+    const std::optional<PictureType> type = PictureTypeOf(out, parser.value(kType));
+    if (!type) return kUsageError;
+    const bool svg = *type == PictureType::kSvg;
 
     if (parser.isSet(kQuilt)) {
         if (side) return Fail(QStringLiteral("--size does not go with --quilt"));
-        return RenderQuilt(in, out, parser.isSet(kZoom) ? zoom : kQuiltZoom,
-                           suffix == QLatin1String("svg"));
+        return RenderQuilt(in, out, parser.isSet(kZoom) ? zoom : kQuiltZoom, svg);
     }
 
+    // A fitted picture is the browser's thumbnail, which is a bitmap.
+    if (side && svg) return UsageFail(QStringLiteral("--size draws a PNG, not an SVG picture"));
     CReadDesign read;
     if (!ReadDesignFile(in, read)) return kFailure;
     if (side) {
@@ -93,8 +92,8 @@ int RunRender(const QCommandLineParser& parser) {
                         .arg(zoom));
     }
     const auto paint = [&picture](QPainter& painter) { picture.Paint(painter); };
-    const bool saved = suffix == QLatin1String("svg") ? SaveSvg(out, picture.Size(), paint)
-                                                      : SavePaintedPng(out, picture.Size(), paint);
+    const bool saved =
+        svg ? SaveSvg(out, picture.Size(), paint) : SavePaintedPng(out, picture.Size(), paint);
     return saved ? kSuccess : kFailure;
 }
 

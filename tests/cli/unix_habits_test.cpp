@@ -92,6 +92,13 @@ private slots:
                               << "--size x: must be a whole number from 1 to 16384";
         QTest::newRow("standard output without a type")
             << QStringList{"convert", "in.qst", "-"} << "OUT -: standard output needs --type qst";
+        QTest::newRow("picture to standard output without a type")
+            << QStringList{"render", "in.qst", "-"}
+            << "OUT -: standard output needs --type png or svg";
+        QTest::newRow("picture type") << QStringList{"render", "in.qst", "out.jpg"}
+                                      << "out.jpg: a picture is written as .png or .svg";
+        QTest::newRow("fitted svg") << QStringList{"render", "in.qst", "out.svg", "--size", "40"}
+                                    << "--size draws a PNG, not an SVG picture";
         QTest::newRow("paper") << QStringList{"print", "in.qst", "out.pdf", "--paper", "A99"}
                                << "--paper A99: must be A3, A4, A5";
         QTest::newRow("print machine")
@@ -180,13 +187,6 @@ private slots:
         QCOMPARE(empty.exitCode, 1);
         QVERIFY(empty.err.startsWith("tessel: standard input: "));
 
-        const CToolRun pdf =
-            RunTool({"print", "-", "-", "--paper", "A5"}, Environment(), {Bytes(design)});
-        QCOMPARE(pdf.exitCode, 0);
-        QVERIFY(pdf.out.startsWith("%PDF"));
-        QVERIFY(pdf.out.contains("/MediaBox [0 0 420"));
-        QVERIFY(!QFile::exists(QStringLiteral("-")));
-
         // A design written to standard output, in the type asked for, reads back.
         const CToolRun converted =
             RunTool({"convert", "-", "-", "--type", "qst+"}, Environment(), {Bytes(design)});
@@ -197,13 +197,49 @@ private slots:
         QVERIFY(back.out.contains("colours: 2"));
     }
 
+    // Every file a command writes goes to standard output for "-", in the type asked for.
+    void DashWritesToStandardOutput_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QByteArray>("holds");
+        const QByteArray png("\x89PNG\r\n");
+        QTest::newRow("print") << QStringList{"print", "-", "-", "--paper", "A5"}
+                               << QByteArray("%PDF") << QByteArray("/MediaBox [0 0 420");
+        QTest::newRow("render png")
+            << QStringList{"render", "-", "-", "--type", "png"} << png << QByteArray("IEND");
+        QTest::newRow("render svg") << QStringList{"render", "-", "-", "--type", "SVG"}
+                                    << QByteArray("<?xml") << QByteArray("</svg>");
+        QTest::newRow("render fitted")
+            << QStringList{"render", "-", "-", "--type", "png", "--size", "32"} << png
+            << QByteArray("IEND");
+        QTest::newRow("thumbnail")
+            << QStringList{"thumbnail", "-", "-", "--size", "48"} << png << QByteArray("IEND");
+    }
+    void DashWritesToStandardOutput() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, start);
+        QFETCH(QByteArray, holds);
+        QTemporaryDir here;
+        const CToolRun run =
+            RunTool(arguments, Environment(), {Bytes(design), QString(), here.path()});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.out.startsWith(start));
+        QVERIFY(run.out.contains(holds));
+        QVERIFY(QDir(here.path()).isEmpty());
+    }
+
     void FailedWritesAreErrors() {
         for (const QStringList& command :
              {QStringList{"info", design}, QStringList{"--help"}, QStringList{"--version"},
-              QStringList{"print", design, "-"}}) {
+              QStringList{"print", design, "-"},
+              QStringList{"convert", design, "-", "--type", "dst"},
+              QStringList{"render", design, "-", "--type", "svg"},
+              QStringList{"thumbnail", design, "-", "--size", "16"}}) {
             const CToolRun run =
                 RunTool(command, Environment(), {QByteArray(), QStringLiteral("/dev/full")});
             QCOMPARE(run.exitCode, 1);
+            // Said once, with the system's reason.
+            QCOMPARE(run.err.count('\n'), 1);
             QVERIFY2(run.err.startsWith("tessel: standard output: "), run.err.constData());
         }
         const CToolRun file = RunTool({"convert", design, dir.filePath("none/out.qst+")});
