@@ -1,6 +1,7 @@
 #include "cli/design_io.h"
 
 #include "cli/command.h"
+#include "files/dst_record.h"
 #include "files/memory_file.h"
 #include "files/whole_file_writer.h"
 
@@ -77,19 +78,29 @@ bool ReadStandardInput(CReadDesign& read) {
         read.file.lastError = CEmbFile::kNotOpened;
         return false;
     }
-    // The bytes carry no name to tell their type: the most particular type that reads them.
+    // The bytes carry no name to tell their type: the most particular type that reads them. Our
+    // own types check their headers; a DST is known by the label that opens its 512-byte text
+    // header; EXP has no header at all and takes almost any bytes, so it comes last.
+    const auto readAs = [&](std::int32_t type) {
+        read.file.SetFileType(type);
+        CMemoryFile memory(bytes.data(), bytes.size());
+        return read.file.Read(&memory, &read.design, &read.info);
+    };
     std::int32_t firstError = CEmbFile::kReadOk;
     std::string firstDetail;
     for (const std::int32_t type :
          {CEmbFile::kTly, CEmbFile::kQsi, CEmbFile::kQstPlus, CEmbFile::kQst}) {
-        read.file.SetFileType(type);
-        CMemoryFile memory(bytes.data(), bytes.size());
-        if (read.file.Read(&memory, &read.design, &read.info)) return true;
+        if (readAs(type)) return true;
         if (firstError == CEmbFile::kReadOk) {
             firstError = read.file.lastError;
             firstDetail = read.file.lastErrorDetail;
         }
     }
+    if (StartsAsDst(bytes)) {
+        // A DST that does not read is reported as the DST it says it is.
+        return readAs(CEmbFile::kDst);
+    }
+    if (readAs(CEmbFile::kExp)) return true;
     read.file.lastError = firstError;
     read.file.lastErrorDetail = firstDetail;
     return false;

@@ -11,9 +11,9 @@ namespace {
 constexpr std::size_t kLabelLength = 16;
 
 std::string LabelOf(const std::uint8_t* header) {
-    if (header[0] != 'L' || header[1] != 'A' || header[2] != ':') return {};
+    if (!std::equal(kDstLabelField.begin(), kDstLabelField.end(), header)) return {};
     std::string text;
-    for (std::size_t i = 3; i < 3 + kLabelLength; ++i) {
+    for (std::size_t i = kDstLabelField.size(); i < kDstLabelField.size() + kLabelLength; ++i) {
         const std::uint8_t c = header[i];
         if (c == 0 || c == '\r') break;
         text.push_back(c >= 0x20 && c < 0x7F ? char(c) : '_');

@@ -5,14 +5,26 @@
 
 #include "files/exchange_stream.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 namespace tessel {
 
 constexpr int kDstReach = 121;
 constexpr std::size_t kDstRecordSize = 3;
 constexpr std::size_t kDstHeaderSize = 512;
+// The text header opens with the label field.
+constexpr std::string_view kDstLabelField = "LA:";
+
+// Bytes that begin as a DST does: a whole header, opened by its label field. Nothing else in the
+// format marks it.
+inline bool StartsAsDst(std::span<const std::uint8_t> bytes) {
+    return bytes.size() >= kDstHeaderSize &&
+           std::equal(kDstLabelField.begin(), kDstLabelField.end(), bytes.begin());
+}
 
 // Where each digit of each axis sits: the byte, and the bits of its + and - values.
 struct tagDstDigit {

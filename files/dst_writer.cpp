@@ -47,7 +47,7 @@ std::string Number(long value, int digits) {
 std::string Signed(long value) { return (value < 0 ? "-" : "+") + Number(std::labs(value), 5); }
 
 std::string Header(const std::string& label, const tagDstTotals& t) {
-    std::string h = "LA:" + LabelField(label) + "\r";
+    std::string h = std::string(kDstLabelField) + LabelField(label) + "\r";
     h += "ST:" + Number(t.records, 7) + "\r";
     h += "CO:" + Number(t.colorChanges, 3) + "\r";
     h += "+X:" + Number(t.maxX, 5) + "\r";

@@ -177,17 +177,40 @@ private slots:
         QVERIFY(!answer["message"].toString().isEmpty());
     }
 
-    void DashIsStandardInputAndOutput() {
-        const CToolRun info = RunTool({"info", "-"}, Environment(), {Bytes(design)});
-        QCOMPARE(info.exitCode, 0);
-        QVERIFY(info.out.startsWith("standard input (qst)"));
-        QVERIFY(info.out.contains("colours: 2"));
+    // A design on standard input is read in the type its bytes are: the same design as from
+    // its file.
+    void DashReadsEveryTypeFromStandardInput_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QByteArray>("input");
+        QTest::newRow("qst") << "qst" << Bytes(design);
+        for (const QString type : {"qst+", "tly", "dst", "exp"}) {
+            const CToolRun converted =
+                RunTool({"convert", design, "-", "--type", type}, Environment());
+            QCOMPARE(converted.exitCode, 0);
+            QTest::newRow(qPrintable(type)) << type << converted.out;
+        }
+        // A DST cut inside its records is still a DST, and says what is wrong with it.
+        const CToolRun dst = RunTool({"convert", design, "-", "--type", "dst"}, Environment());
+        QTest::newRow("cut dst") << "the file ends inside a stitch record"
+                                 << dst.out.left(dst.out.size() - 1);
+        QTest::newRow("none") << "the header runs past the end of the file" << QByteArray("junk\n");
+    }
+    void DashReadsEveryTypeFromStandardInput() {
+        QFETCH(QString, type);
+        QFETCH(QByteArray, input);
+        const CToolRun run = RunTool({"info", "-"}, Environment(), {input});
+        if (type.contains(' ')) {
+            QCOMPARE(run.exitCode, 1);
+            QCOMPARE(QString::fromUtf8(run.err).trimmed(), "tessel: standard input: " + type);
+            return;
+        }
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.startsWith("standard input (" + type.toUtf8() + ")"), run.out.constData());
+        QVERIFY(run.out.contains("size: 10 x 10 mm"));
+        QVERIFY(run.out.contains("colours: 2"));
+    }
 
-        const CToolRun empty = RunTool({"info", "-"}, Environment(), {QByteArray("junk")});
-        QCOMPARE(empty.exitCode, 1);
-        QVERIFY(empty.err.startsWith("tessel: standard input: "));
-
-        // A design written to standard output, in the type asked for, reads back.
+    void DashConvertsFromStandardInputToStandardOutput() {
         const CToolRun converted =
             RunTool({"convert", "-", "-", "--type", "qst+"}, Environment(), {Bytes(design)});
         QCOMPARE(converted.exitCode, 0);
