@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QTextStream>
 
-#include <QJsonArray>
 #include <QTextStream>
 
 namespace tessel::cli {
@@ -153,19 +152,15 @@ int RunLayout(const QCommandLineParser& parser) {
     }
     if (!WriteResult(headless, out)) return kFailure;
 
-    const auto [hoopWidth, hoopHeight] = doc.HoopSize();
     if (parser.isSet(kJson)) {
-        PrintJson({
-            {QStringLiteral("ok"), true},
-            {QStringLiteral("machine"), machine->machineType},
-            {QStringLiteral("machineChosenBy"), MachineSourceKey(*machine)},
-            {QStringLiteral("hoop"), QJsonArray{hoopWidth / 10, hoopHeight / 10}},
-            {QStringLiteral("across"), AxisToJson(doc.currentX)},
-            {QStringLiteral("down"), AxisToJson(doc.currentY)},
-            {QStringLiteral("records"), doc.design.GetRecordCount()},
-            {QStringLiteral("layers"), doc.design.GetLayerCount()},
-            {QStringLiteral("path"), out},
-        });
+        QJsonObject answer = MachineJson(*machine);
+        answer.insert(QStringLiteral("ok"), true);
+        answer.insert(QStringLiteral("across"), AxisToJson(doc.currentX));
+        answer.insert(QStringLiteral("down"), AxisToJson(doc.currentY));
+        answer.insert(QStringLiteral("records"), doc.design.GetRecordCount());
+        answer.insert(QStringLiteral("layers"), doc.design.GetLayerCount());
+        answer.insert(QStringLiteral("path"), out);
+        PrintJson(answer);
     } else {
         QTextStream(stdout) << out << ": " << doc.currentX.count << " x " << doc.currentY.count
                             << " patterns for " << MachineText(*machine) << "\n";

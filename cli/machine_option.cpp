@@ -13,6 +13,8 @@
 #include <cmath>
 #include <vector>
 
+#include <QJsonArray>
+
 namespace tessel::cli {
 namespace {
 
@@ -77,11 +79,14 @@ QString MachineText(const tagMachineChoice& machine) {
         .arg(kSourceWords[std::size_t(machine.source)], HoopText(HoopOf(machine)));
 }
 
-QString MachineSourceKey(const tagMachineChoice& machine) {
+QJsonObject MachineJson(const tagMachineChoice& machine) {
     static const std::array<QString, 4> kSourceKeys{
         QStringLiteral("option"), QStringLiteral("userSettings"),
         QStringLiteral("installationSettings"), QStringLiteral("programDefault")};
-    return kSourceKeys[std::size_t(machine.source)];
+    const HoopEntry& hoop = HoopTable(HoopOf(machine));
+    return {{QStringLiteral("machine"), machine.machineType},
+            {QStringLiteral("machineChosenBy"), kSourceKeys[std::size_t(machine.source)]},
+            {QStringLiteral("hoop"), QJsonArray{hoop.width / 10, hoop.height / 10}}};
 }
 
 std::optional<int> LayoutLengthOption(const QCommandLineParser& parser, const QString& name,

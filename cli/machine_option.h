@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCommandLineParser>
+#include <QJsonObject>
 #include <QString>
 
 #include <optional>
@@ -25,9 +26,10 @@ std::optional<tagMachineChoice> MachineOption(const QCommandLineParser& parser);
 int MachineFailureCode(const QCommandLineParser& parser);
 // The hoop code the model quilts in.
 int HoopOf(const tagMachineChoice& machine);
-// "machine model 5 (from your settings), hoop 180 x 180 mm"; how the model was chosen for JSON.
+// "machine model 5 (from your settings), hoop 180 x 180 mm"; the same as the keys of a JSON
+// answer: machine, machineChosenBy and hoop (width and height in mm).
 QString MachineText(const tagMachineChoice& machine);
-QString MachineSourceKey(const tagMachineChoice& machine);
+QJsonObject MachineJson(const tagMachineChoice& machine);
 // "hoop 180 x 180 mm", for a hoop code.
 QString HoopText(int hoop);
 

@@ -6,6 +6,7 @@
 #include "cli/drawing/layout_record.h"
 #include "cli/drawing_options.h"
 #include "cli/machine_option.h"
+#include "cli/options.h"
 #include "document/controller/emb_ctrl.h"
 #include "document/layout_file/layout_restore.h"
 #include "model/design_tree/emb_data.h"
@@ -29,7 +30,15 @@ namespace {
 // Where the pages went, for which hoop, and how they must be printed to stay 1:1.
 void TellPrinted(const QString& where, int pages, const QPageSize& paper,
                  const tagMachineChoice& machine) {
-    if (JsonAnswer()) return;
+    if (JsonAnswer()) {
+        QJsonObject answer = MachineJson(machine);
+        answer.insert(QStringLiteral("ok"), true);
+        answer.insert(QStringLiteral("pages"), pages);
+        answer.insert(QStringLiteral("paper"), paper.key());
+        answer.insert(QStringLiteral("printedTo"), where);
+        PrintJson(answer);
+        return;
+    }
     QTextStream(stderr) << where << ": " << pages << (pages == 1 ? " page" : " pages") << " on "
                         << paper.key() << " for " << MachineText(machine)
                         << "; print at actual size (100 %) and check the 50 mm square\n";

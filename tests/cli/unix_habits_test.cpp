@@ -349,13 +349,17 @@ private slots:
         QVERIFY2((run.out + run.err).contains(said.toUtf8()), (run.out + run.err).constData());
     }
 
-    void LayoutJsonSaysHowTheModelWasChosen() {
-        const CToolRun run =
-            RunTool({"layout", "--width", "1000", "--height", "1000", "--machine", "3", "--out",
-                     dir.filePath(QStringLiteral("given.tly")), "--json"});
-        QCOMPARE(run.Json()["machine"].toInt(), 3);
-        QCOMPARE(run.Json()["machineChosenBy"].toString(), QStringLiteral("option"));
-        QCOMPARE(run.Json()["hoop"].toArray(), QJsonArray({220, 220}));
+    void JsonSaysHowTheModelWasChosen() {
+        const QString tly = dir.filePath(QStringLiteral("given.tly"));
+        for (const QStringList& command :
+             {QStringList{"layout", "--width", "1000", "--height", "1000", "--out", tly},
+              QStringList{"print", tly, dir.filePath(QStringLiteral("given.pdf"))}}) {
+            const CToolRun run = RunTool(command + QStringList{"--machine", "3", "--json"});
+            QCOMPARE(run.exitCode, 0);
+            QCOMPARE(run.Json()["machine"].toInt(), 3);
+            QCOMPARE(run.Json()["machineChosenBy"].toString(), QStringLiteral("option"));
+            QCOMPARE(run.Json()["hoop"].toArray(), QJsonArray({220, 220}));
+        }
     }
 
 private:
