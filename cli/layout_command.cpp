@@ -186,7 +186,7 @@ CCommand LayoutCommand() {
                               QStringLiteral("H")});
             parser.addOption({kUnit, QStringLiteral("The unit of W and H: mm (default) or in."),
                               QStringLiteral("unit"), QStringLiteral("mm")});
-            AddMachineOption(parser);
+            AddMachineOption(parser, QStringLiteral("Its hoop gives the patterns' sizes."));
             parser.addOption({kMotif,
                               QStringLiteral("The quilting motif: %1 (default %2).")
                                   .arg(MotifNames(), QString::fromUtf8(kMotifFamilies[0].name)),

@@ -25,10 +25,11 @@ constexpr int kLargestLength = 3300;
 
 }  // namespace
 
-void AddMachineOption(QCommandLineParser& parser) {
+void AddMachineOption(QCommandLineParser& parser, const QString& effect) {
     parser.addOption({kMachine,
                       QStringLiteral("The machine model: 1, 3, 5, 6, 7 or 10 (default: the model "
-                                     "stored in your settings, as chosen in ModelPicker)."),
+                                     "stored in your settings, as chosen in ModelPicker). %1")
+                          .arg(effect),
                       QStringLiteral("T")});
 }
 

@@ -16,8 +16,9 @@ struct tagMachineChoice {
     Source source = kGiven;
 };
 
-// Declares --machine, for the commands whose result depends on the model's hoop.
-void AddMachineOption(QCommandLineParser& parser);
+// Declares --machine, for the commands whose result depends on the model's hoop; effect says
+// what the model changes for the command.
+void AddMachineOption(QCommandLineParser& parser, const QString& effect);
 // The model the program would work for: --machine, else the user's stored model, else the
 // installation's that its first start copies, else its default. Empty after reporting a usage
 // error (a --machine that is no model) or a failure (a stored model that is none): the exit code

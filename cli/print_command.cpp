@@ -30,9 +30,10 @@ CCommand PrintCommand() {
                               QStringLiteral("SIZE")});
             parser.addOption({kPrinter, QStringLiteral("Prints on this printer of the system."),
                               QStringLiteral("NAME")});
-            // A layout made for the other hoop is printed as the program opens it for the
-            // model's hoop: each pattern cut to that hoop.
-            AddMachineOption(parser);
+            AddMachineOption(parser,
+                             QStringLiteral("A layout made for the other hoop is printed as the "
+                                            "program opens it for this model: each pattern cut to "
+                                            "its hoop where larger."));
         },
         {},
         1,
