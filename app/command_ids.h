@@ -40,6 +40,8 @@ enum CommandId : int {
     ID_FILE_EXPORT = 32840,
     // The multiple-layout screen's stitches and hooping numbers over the quilt.
     ID_VIEW_STITCHES = 32850,
+    // The multiple-layout screen's choice of the motif family its Next loads.
+    ID_MOTIF_FAMILY = 32851,
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,
     ID_FILE_SAVE = 57603,

@@ -1,5 +1,7 @@
 #include "document/settings.h"
 
+#include "document/layout_build/built_in_designs.h"
+
 namespace tessel {
 namespace {
 
@@ -46,6 +48,11 @@ std::string ReadUserSettingsString(const CSettingsStore& store, std::string_view
         store.ReadString(SettingsHive::kCurrentUser, kSettingsKey, name).value_or(std::string());
     if (Utf16Length(value) > kMaxStringUnits) value.clear();
     return value;
+}
+
+int ReadMotifFamily(const CSettingsStore& store) {
+    const std::uint32_t family = ReadUserDword(store, kSettingsKey, kMotifFamilyValue, 0);
+    return family < kMotifFamilies.size() ? int(family) : 0;
 }
 
 int ReadUnitMode(const CSettingsStore& store) {

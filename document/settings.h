@@ -22,6 +22,8 @@ inline constexpr std::string_view kDesignFolderValue = "DesignFolder";
 inline constexpr std::string_view kDesignFolder180Value = "DesignFolder(180x180)";
 // 1 when the multiple-layout screen shows each pattern's stitches over the quilt.
 inline constexpr std::string_view kShowStitchesValue = "ShowStitches";
+// The motif family whose built-in designs Multiple Design Layout lays out, as its index.
+inline constexpr std::string_view kMotifFamilyValue = "MotifFamily";
 
 // The model the application assumes when the user's settings name none.
 constexpr std::uint32_t kDefaultMachineType = 3;
@@ -37,6 +39,9 @@ std::uint32_t ReadUserDword(const CSettingsStore& store, std::string_view key,
 // A string of the user's "settings" key. Empty when it is missing, not a string, or longer than
 // the 259 UTF-16 characters that the value's buffer holds beside its terminating zero.
 std::string ReadUserSettingsString(const CSettingsStore& store, std::string_view name);
+
+// The stored motif family; the default family when none or one the program lacks is stored.
+int ReadMotifFamily(const CSettingsStore& store);
 
 // 1 millimetres, 0 inches; anything else reads as 1.
 int ReadUnitMode(const CSettingsStore& store);

@@ -22,6 +22,7 @@ CTesselToolRDoc::CTesselToolRDoc(CSettingsStore& settings, CUserPrompt& prompt, 
     const std::optional<int> storedType = ReadStoredMachineType(settings);
     machineType = storedType.value_or(0);
     hoopIndex = HoopForMachineType(storedType);
+    motifFamily = ReadMotifFamily(settings);
     title = std::string(*LoadString(kIdsUntitled));
 }
 

@@ -118,7 +118,8 @@ public:
     // When set, the built-in designs are read from this folder instead of the installed
     // collection of the hoop.
     std::filesystem::path builtInDesignFolder;
-    // The motif family of the built-in designs (an index into kMotifFamilies).
+    // The motif family of the built-in designs (an index into kMotifFamilies); the stored one at
+    // first.
     int motifFamily = 0;
 
     // The layout state.

@@ -63,6 +63,7 @@ void CMultiView::OnInitialUpdate() {
         doc.ApplyLayoutSize(doc.layoutWidth, doc.layoutHeight);
     UpdateMultiScrollSizes();
     RefreshStitchedDesign();
+    OfferFamilies();
 }
 
 void CMultiView::OnScreenShown() { RefreshStitchedDesign(); }
@@ -92,6 +93,9 @@ bool CMultiView::OnCommand(int id) {
         case ID_VIEW_STITCHES:
             ToggleStitches();
             return true;
+        case ID_MOTIF_FAMILY:
+            if (familyBox) ChooseFamily();
+            return true;
         default:
             return false;
     }
@@ -108,6 +112,9 @@ std::optional<tagCommandState> CMultiView::OnUpdateCommand(int id) const {
             return tagCommandState{true};
         case ID_VIEW_STITCHES:
             return tagCommandState{true, showStitches};
+        case ID_MOTIF_FAMILY:
+            // Only Multiple Design Layout lays out the built-in designs.
+            return tagCommandState{familyBox && context.host.Mode() == MultipleDesignLayout};
         case ID_ARRANGE_SEWINGORDER:
         case ID_FILE_SAVE:
         case ID_FILE_SAVE_AS:

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <tuple>
 
+class QComboBox;
+
 namespace tessel {
 
 class CMultiView : public CEmbView, public CScreenView {
@@ -33,6 +35,8 @@ public:
     enum DragKind : int { kDragCorner = 0, kDragWidth = 1, kDragHeight = 2 };
 
     explicit CMultiView(tagScreenContext context, QWidget* parent = nullptr);
+    // The drop-down of the motif family (ID_MOTIF_FAMILY) that this screen fills and reads.
+    void SetFamilyBox(QComboBox* box);
 
     QWidget* Widget() override { return this; }
     // Gives the document a grid when it has none yet.
@@ -83,6 +87,10 @@ private:
     void DrawStitchedGrid(QPainter& dc, int x0, int y0);
     std::pair<tagQuiltAxis, tagQuiltAxis> StitchedAxes() const;
 
+    // The motif family: every family offered with its picture, and the user's choice taken.
+    void OfferFamilies();
+    void ChooseFamily();
+
     tagScreenContext context;
     CQuiltPicture quilt;
     // The built-in design a Next in MultipleDesignLayout would load, read for this family and
@@ -90,6 +98,7 @@ private:
     CEmbData builtInDesign;
     std::tuple<int, double, double> builtInBase{-1, -1, -1};
     bool builtInRead = false;
+    QComboBox* familyBox = nullptr;
 };
 
 }  // namespace tessel

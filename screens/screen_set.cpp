@@ -1,5 +1,7 @@
 #include "screens/screen_set.h"
 
+#include "app/frame/main_frame.h"
+#include "app/ribbon/tessel_ribbon_bar.h"
 #include "browser/select_screen_factory.h"
 #include "screens/editing/edit_screen_for_app.h"
 #include "screens/multi_view.h"
@@ -10,8 +12,10 @@ namespace tessel {
 std::array<std::unique_ptr<CScreenView>, CTesselToolRApp::kScreenCount - 1> MakeScreens(
     CTesselToolRApp& app) {
     const tagScreenContext layout{app.Doc(), app, app.Prompt()};
-    return {std::make_unique<CMultiView>(layout), std::make_unique<CSingleView>(layout),
-            MakeEditScreen(app), MakeEmbSelectView(app)};
+    auto multi = std::make_unique<CMultiView>(layout);
+    multi->SetFamilyBox(app.Frame().Ribbon().ChoiceBox(ID_MOTIF_FAMILY));
+    return {std::move(multi), std::make_unique<CSingleView>(layout), MakeEditScreen(app),
+            MakeEmbSelectView(app)};
 }
 
 }  // namespace tessel

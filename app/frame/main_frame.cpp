@@ -156,8 +156,9 @@ void CMainFrame::SavePlacement() {
 void CMainFrame::RestorePlacement() {
     const std::optional<std::string> stored =
         profile.ReadString(SettingsHive::kCurrentUser, kWorkspaceKey, kPlacementValue);
+    // The first window is wide enough for the whole Home tab of the ribbon.
     if (!stored || !restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(*stored))))
-        resize(1100, 760);
+        resize(1220, 760);
 }
 
 }  // namespace tessel

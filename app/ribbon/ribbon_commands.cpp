@@ -74,6 +74,7 @@ constexpr std::array kElements{
     tagRibbonElement{P::kPanel, "Step", K::kButton, ID_STEP_NEXT, "Next", "N", S::SP_ArrowForward},
     tagRibbonElement{P::kPanel, "Setup", K::kButton, ID_SETUP_RANGE, "Editing Size", "ED",
                      S::SP_FileDialogDetailedView},
+    tagRibbonElement{P::kPanel, "Setup", K::kChoice, ID_MOTIF_FAMILY, "Motif", "MO"},
     tagRibbonElement{P::kPanel, "Edit", K::kButton, ID_INSERT_DESIGN, "Design", "S",
                      S::SP_FileDialogNewFolder},
     tagRibbonElement{P::kPanel, "Edit", K::kSeparator},

@@ -15,6 +15,7 @@ enum class RibbonKind {
     kButton,
     kCheck,
     kEdit,      // an edit box with spin buttons
+    kChoice,    // a drop-down list whose entries the screen that offers it fills
     kMenuItem,  // an entry of the menu of the element before it that has menuItems
     kSeparator,
 };

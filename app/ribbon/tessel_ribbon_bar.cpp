@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -25,6 +26,8 @@ namespace {
 constexpr int kLargeIcon = 32;
 constexpr int kSmallIcon = 16;
 constexpr int kEditWidth = 70;
+constexpr int kChoiceWidth = 112;
+constexpr int kChoiceIcon = 24;
 
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -180,6 +183,32 @@ QWidget* CTesselRibbonBar::MakeEditBox(const tagRibbonElement& element) {
     return box;
 }
 
+QWidget* CTesselRibbonBar::MakeChoiceBox(const tagRibbonElement& element) {
+    // The label stands above the list, which is wider than an edit box and shows pictures.
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(2, 0, 2, 0);
+    layout->setSpacing(1);
+    auto* label = new QLabel(ToQString(element.text));
+    auto* choice = new QComboBox;
+    choice->setFixedWidth(kChoiceWidth);
+    choice->setIconSize(QSize(kChoiceIcon, kChoiceIcon));
+    choice->setToolTip(TipOf(element));
+    label->setBuddy(choice);
+    layout->addWidget(label);
+    layout->addWidget(choice);
+    const int id = element.id;
+    // Only the user's choice is a command, not the screen filling or setting the list.
+    connect(choice, &QComboBox::activated, this, [this, id] { emit commandTriggered(id); });
+    choiceBoxes[id] = choice;
+    return box;
+}
+
+QWidget* CTesselRibbonBar::BoxOf(const tagRibbonElement& element) const {
+    if (element.kind == RibbonKind::kChoice) return choiceBoxes.at(element.id);
+    return editBoxes.at(element.id);
+}
+
 QWidget* CTesselRibbonBar::MakePanel(std::string_view name) {
     auto* panel = new QFrame;
     panel->setObjectName(QStringLiteral("ribbonPanel"));
@@ -190,12 +219,13 @@ QWidget* CTesselRibbonBar::MakePanel(std::string_view name) {
     elements->setSpacing(2);
     column->addLayout(elements, 1);
 
-    // Edit boxes stack in a column of their own, as on a ribbon; buttons stand large.
+    // Edit and choice boxes stack in a column of their own, as on a ribbon; buttons stand large.
     QVBoxLayout* editColumn = nullptr;
     QToolButton* menuOwner = nullptr;
     for (const tagRibbonElement& element : RibbonElements()) {
         if (element.place != RibbonPlace::kPanel || element.panel != name) continue;
-        if (element.kind != RibbonKind::kEdit) editColumn = nullptr;
+        const bool isBox = element.kind == RibbonKind::kEdit || element.kind == RibbonKind::kChoice;
+        if (!isBox) editColumn = nullptr;
         switch (element.kind) {
             case RibbonKind::kButton:
             case RibbonKind::kCheck:
@@ -212,13 +242,17 @@ QWidget* CTesselRibbonBar::MakePanel(std::string_view name) {
                 }
                 break;
             case RibbonKind::kEdit:
+            case RibbonKind::kChoice: {
                 if (!editColumn) {
                     editColumn = new QVBoxLayout;
                     editColumn->addStretch(1);
                     elements->addLayout(editColumn);
                 }
-                editColumn->insertWidget(editColumn->count() - 1, MakeEditBox(element));
+                QWidget* box = element.kind == RibbonKind::kEdit ? MakeEditBox(element)
+                                                                 : MakeChoiceBox(element);
+                editColumn->insertWidget(editColumn->count() - 1, box);
                 break;
+            }
             case RibbonKind::kSeparator:
                 elements->addWidget(MakeSeparator());
                 break;
@@ -399,8 +433,8 @@ void CTesselRibbonBar::ShowElementKeyTips() {
                 return p.name == element.panel && p.tab == *keyTipTab;
             });
         if (!inTab) continue;
-        QWidget* target = element.kind == RibbonKind::kEdit
-                              ? static_cast<QWidget*>(editBoxes.at(element.id))
+        QWidget* target = element.kind == RibbonKind::kEdit || element.kind == RibbonKind::kChoice
+                              ? BoxOf(element)
                               : ButtonOf(element.id);
         if (target && target->isVisible())
             tips.push_back({PlaceOf(target), ToQString(element.keyTip)});
@@ -460,6 +494,12 @@ void CTesselRibbonBar::keyPressEvent(QKeyEvent* event) {
             EndKeyTips();
             if (element.kind == RibbonKind::kEdit) {
                 editBoxes.at(element.id)->setFocus(Qt::ShortcutFocusReason);
+            } else if (element.kind == RibbonKind::kChoice) {
+                QComboBox* choice = choiceBoxes.at(element.id);
+                if (choice->isEnabled()) {
+                    choice->setFocus(Qt::ShortcutFocusReason);
+                    choice->showPopup();
+                }
             } else {
                 QAction* action = actions.value(element.id);
                 if (action && action->isEnabled()) action->trigger();
@@ -520,12 +560,14 @@ void CTesselRibbonBar::UpdateCommands(const std::function<tagCommandState(int)>&
         if (it.value()->isCheckable()) it.value()->setChecked(state.checked);
     }
     for (const auto& [id, spin] : editBoxes) spin->setEnabled(stateOf(id).enabled);
+    for (const auto& [id, choice] : choiceBoxes) choice->setEnabled(stateOf(id).enabled);
 }
 
 std::vector<int> CTesselRibbonBar::CommandIds() const {
     std::vector<int> ids;
     for (const int id : actions.uniqueKeys()) ids.push_back(id);
     for (const auto& entry : editBoxes) ids.push_back(entry.first);
+    for (const auto& entry : choiceBoxes) ids.push_back(entry.first);
     return ids;
 }
 
@@ -562,6 +604,11 @@ std::optional<int> CTesselRibbonBar::EditValue(int id) const {
 CRibbonEditBox* CTesselRibbonBar::EditBox(int id) const {
     const auto it = editBoxes.find(id);
     return it == editBoxes.end() ? nullptr : it->second;
+}
+
+QComboBox* CTesselRibbonBar::ChoiceBox(int id) const {
+    const auto it = choiceBoxes.find(id);
+    return it == choiceBoxes.end() ? nullptr : it->second;
 }
 
 void CTesselRibbonBar::SetEditValue(int id, std::optional<int> value) {

@@ -17,6 +17,7 @@
 #include <QWidget>
 
 class QAction;
+class QComboBox;
 class QMenu;
 class QStackedWidget;
 class QTabBar;
@@ -50,6 +51,8 @@ public:
     std::optional<int> EditValue(int id) const;
     void SetEditValue(int id, std::optional<int> value);
     CRibbonEditBox* EditBox(int id) const;
+    // The drop-down list of a kChoice command, for its screen to fill and read.
+    QComboBox* ChoiceBox(int id) const;
 
     QTabBar* TabBar() const { return tabBar; }
     // The tab names that show, in order.
@@ -72,6 +75,9 @@ private:
     QAction* MakeAction(const tagRibbonElement& element);
     QToolButton* MakeButton(const tagRibbonElement& element, bool large);
     QWidget* MakeEditBox(const tagRibbonElement& element);
+    QWidget* MakeChoiceBox(const tagRibbonElement& element);
+    // The box of an edit or choice element, for its key tip.
+    QWidget* BoxOf(const tagRibbonElement& element) const;
     QWidget* MakePanel(std::string_view name);
     QWidget* MakeTabPage(std::string_view tab);
     void BuildFileMenu();
@@ -99,6 +105,7 @@ private:
     QStackedWidget* pages = nullptr;
     QMultiHash<int, QAction*> actions;
     std::map<int, CRibbonEditBox*> editBoxes;
+    std::map<int, QComboBox*> choiceBoxes;
     QStringList recentFiles;
 
     // The context value of each ordinary tab, by index.

@@ -1,0 +1,130 @@
+// The motif family in the real program: the ribbon's drop-down on the multiple-layout screen,
+// its pictures, the stitches it shows at once, what Next lays out and what the next start reads.
+#include "app/ribbon/tessel_ribbon_bar.h"
+#include "document/layout_build/built_in_designs.h"
+#include "document/settings.h"
+#include "files/emb_file.h"
+#include "tests/app/real_app_fixture.h"
+#include "tests/companions/qtest_cases.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QTest>
+
+namespace tessel {
+
+using test::CRealAppFixture;
+
+namespace {
+
+constexpr int kWaves = 3;
+
+// The stitches of the built-in design of family at the document's base sizes.
+int RecordsOfBuiltIn(const CTesselToolRDoc& doc, int family) {
+    CEmbData design;
+    CEmbFile reader;
+    const bool read =
+        reader.ReadFile(BuiltInDesignPath(doc.installFolder, doc.hoopIndex, family,
+                                          int(doc.currentX.baseSize), int(doc.currentY.baseSize)),
+                        &design);
+    return read ? design.GetRecordCount() : -1;
+}
+
+// The user opens the drop-down by its key tips (Alt, H, M, O) and clicks the entry at row.
+void ChooseInPopup(CRealAppFixture& f, QComboBox& box, int row) {
+    f.Frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.Frame()));
+    QTest::keyClick(&f.Frame(), Qt::Key_H, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O);
+    QAbstractItemView* list = box.view();
+    QVERIFY(list->isVisible());
+    const QRect entry = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry.center());
+    CRealAppFixture::Settle();
+}
+
+// What the ribbon offers once its periodic update has run.
+QComboBox& FamilyBox(CRealAppFixture& f) {
+    f.app->UpdateCommandUI();
+    return *f.Frame().Ribbon().ChoiceBox(ID_MOTIF_FAMILY);
+}
+
+QImage MultiPicture(CRealAppFixture& f) {
+    return f.app->Screen(kMultipleLayoutScreen)->Widget()->grab().toImage();
+}
+
+}  // namespace
+
+class MotifFamilyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ChosenFamilyIsShownLaidOutAndRemembered() {
+        CRealAppFixture f;
+        QVERIFY(f.Start());
+        QCOMPARE(f.Doc().motifFamily, 0);
+        test::AnswerEditingSize(f.prompt, 1500, 1200);
+        f.StartEntry(0);
+        QComboBox* box = &FamilyBox(f);
+        QVERIFY(box->isEnabled());
+        QCOMPARE(box->count(), int(kMotifFamilies.size()));
+        QCOMPARE(box->currentIndex(), 0);
+        QCOMPARE(box->itemText(kWaves), QStringLiteral("Waves"));
+        // Each family's picture is drawn from its own design, so no two are alike.
+        std::vector<QImage> pictures;
+        for (int i = 0; i < box->count(); ++i) {
+            const QImage picture = box->itemIcon(i).pixmap(32).toImage();
+            QVERIFY2(!picture.isNull(), qPrintable(box->itemText(i)));
+            for (const QImage& other : pictures) QVERIFY(picture != other);
+            pictures.push_back(picture);
+        }
+
+        f.Command(ID_VIEW_STITCHES);
+        const QImage loops = MultiPicture(f);
+        ChooseInPopup(f, *box, kWaves);
+        QCOMPARE(f.Doc().motifFamily, kWaves);
+        QCOMPARE(f.store.ReadDword(SettingsHive::kCurrentUser, kSettingsKey, kMotifFamilyValue),
+                 std::optional<std::uint32_t>(kWaves));
+        // The grid's stitches are the waves at once, without another command.
+        QVERIFY(MultiPicture(f) != loops);
+
+        f.Frame().Ribbon().ActionsOf(ID_STEP_NEXT).front()->trigger();
+        CRealAppFixture::Settle();
+        QCOMPARE(f.Shown(), int(kSinglePatternScreen));
+        QCOMPARE(f.Doc().patterns.size(), std::size_t(1));
+        const int laidOut = f.Doc().patterns.front()->GetRecordCount();
+        QCOMPARE(laidOut, RecordsOfBuiltIn(f.Doc(), kWaves));
+        QVERIFY(laidOut != RecordsOfBuiltIn(f.Doc(), 0));
+        QVERIFY(!FamilyBox(f).isEnabled());
+
+        // The next start lays out the stored family and shows it chosen.
+        f.NextAnswer(PromptAnswer::kNo);
+        QVERIFY(f.Frame().close());
+        QVERIFY(f.Start());
+        QCOMPARE(f.Doc().motifFamily, kWaves);
+        QCOMPARE(FamilyBox(f).currentIndex(), kWaves);
+    }
+
+    // Only Multiple Design Layout lays out the built-in designs; a family stored by a later
+    // version of the program reads as the default.
+    void OtherModesAndUnknownFamilies() {
+        CRealAppFixture f;
+        f.store.CreateKey(SettingsHive::kCurrentUser, kSettingsKey, nullptr);
+        f.store.WriteDword(SettingsHive::kCurrentUser, kSettingsKey, kMotifFamilyValue,
+                           std::uint32_t(kMotifFamilies.size()));
+        QVERIFY(f.Start());
+        QCOMPARE(f.Doc().motifFamily, 0);
+        test::AnswerEditingSize(f.prompt, 1000, 1000);
+        f.StartEntry(1);
+        QCOMPARE(f.Shown(), int(kMultipleLayoutScreen));
+        QVERIFY(!FamilyBox(f).isEnabled());
+    }
+};
+
+TESSEL_QTEST_CASE(MotifFamilyTest);
+
+}  // namespace tessel
+
+#include "motif_family_test.moc"
