@@ -141,6 +141,9 @@ inline std::string ComparePoints(const std::vector<Point>& decoded,
     Point previous{0, 0};
     for (std::size_t j = 0; j < decoded.size(); ++j) {
         const Point& p = decoded[j];
+        // A move of length 0 takes no expected point: where a point lies on a half, it could
+        // otherwise take the one its real successor needs.
+        if (p == previous) continue;
         while (k < expected.size() && !matches(p, expected[k]) && matches(previous, expected[k])) {
             ++k;
         }
