@@ -88,9 +88,15 @@ bool ReadStandardInput(CReadDesign& read) {
     };
     std::int32_t firstError = CEmbFile::kReadOk;
     std::string firstDetail;
-    for (const std::int32_t type :
-         {CEmbFile::kTly, CEmbFile::kQsi, CEmbFile::kQstPlus, CEmbFile::kQst}) {
-        if (readAs(type)) return true;
+    for (const std::int32_t type : {CEmbFile::kQsi, CEmbFile::kQstPlus, CEmbFile::kQst}) {
+        if (readAs(type)) {
+            // A layout file is byte for byte a design-with-picture file: only the layout record
+            // it carries tells them apart.
+            if (type == CEmbFile::kQsi && read.info.savedX.valid) {
+                read.file.SetFileType(CEmbFile::kTly);
+            }
+            return true;
+        }
         if (firstError == CEmbFile::kReadOk) {
             firstError = read.file.lastError;
             firstDetail = read.file.lastErrorDetail;

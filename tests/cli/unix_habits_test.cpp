@@ -183,7 +183,7 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QByteArray>("input");
         QTest::newRow("qst") << "qst" << Bytes(design);
-        for (const QString type : {"qst+", "tly", "dst", "exp"}) {
+        for (const QString type : {"qst+", "qsi", "dst", "exp"}) {
             const CToolRun converted =
                 RunTool({"convert", design, "-", "--type", type}, Environment());
             QCOMPARE(converted.exitCode, 0);
@@ -208,6 +208,24 @@ private slots:
         QVERIFY2(run.out.startsWith("standard input (" + type.toUtf8() + ")"), run.out.constData());
         QVERIFY(run.out.contains("size: 10 x 10 mm"));
         QVERIFY(run.out.contains("colours: 2"));
+    }
+
+    // A layout file and a design-with-picture file have the same bytes; the layout record is
+    // what makes a layout, whatever the name it was written under.
+    void DashTellsALayoutByItsLayoutRecord() {
+        const QString layout = dir.filePath(QStringLiteral("quilt.tly"));
+        QCOMPARE(RunTool({"layout", "--width", "500", "--height", "500", "--machine", "5",
+                          "--out", layout},
+                         Environment())
+                     .exitCode,
+                 0);
+        const CToolRun fromLayout = RunTool({"info", "-"}, Environment(), {Bytes(layout)});
+        QCOMPARE(fromLayout.exitCode, 0);
+        QVERIFY2(fromLayout.out.startsWith("standard input (tly)"), fromLayout.out.constData());
+        const CToolRun plain =
+            RunTool({"convert", design, "-", "--type", "tly"}, Environment());
+        const CToolRun fromPlain = RunTool({"info", "-"}, Environment(), {plain.out});
+        QVERIFY2(fromPlain.out.startsWith("standard input (qsi)"), fromPlain.out.constData());
     }
 
     void DashConvertsFromStandardInputToStandardOutput() {
