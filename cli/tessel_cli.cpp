@@ -57,9 +57,10 @@ QString ToolHelp() {
     text += QStringLiteral(
         "\nRun 'tessel COMMAND --help' for the options of a command, 'tessel --version' for the "
         "version.\n"
-        "\"-\" reads a design from standard input, known by its content: .tly, .qsi, .qst+ and\n"
-        ".qst by their headers, .dst by the \"LA:\" that opens its 512-byte header; anything else\n"
-        "is read as .exp, which has no header. \"-\" as the file written is standard output.\n"
+        "\"-\" reads a design from standard input, known by its content: .qsi, .qst+ and .qst by\n"
+        "their headers (a .qsi that carries a layout record is a .tly), .dst by the \"LA:\" that\n"
+        "opens its 512-byte header; anything else is read as .exp, which has no header. \"-\" as\n"
+        "the file written is standard output.\n"
         "Templates from 'tessel print' must be printed at actual size (100 %, never \"fit to\n"
         "page\"): measure the 50 mm square on a template page to check it.\n");
     return text;
