@@ -4,8 +4,8 @@
 
 #include "app/frame/main_frame.h"
 #include "app/ribbon/tessel_ribbon_bar.h"
-#include "app/screen_view.h"
 #include "document/tessel_tool_doc.h"
+#include "gui_interfaces/screen_view.h"
 #include "print/printer_paper.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "app/recent_files.h"
 
-#include "app/command_ids.h"
 #include "document/settings_store.h"
+#include "gui_interfaces/command_ids.h"
 
 #include <QFileInfo>
 

@@ -7,16 +7,16 @@
 #include "app/machine_link/machine_link_binding.h"
 #include "app/recent_files.h"
 #include "app/ribbon/tessel_ribbon_bar.h"
-#include "app/screen_view.h"
 #include "app/start_page/tessel_tool_r_view.h"
-#include "print/emb_tessel_print.h"
 #include "document/machine_link/machine_link.h"
 #include "document/settings.h"
 #include "document/string_ids.h"
 #include "document/string_table.h"
 #include "document/tessel_tool_doc.h"
 #include "document/user_prompt.h"
+#include "gui_interfaces/screen_view.h"
 #include "platform/single_instance.h"
+#include "print/emb_tessel_print.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,9 +2,9 @@
 // working folder, the document with its five screens, and the switching between the screens.
 #pragma once
 
-#include "app/command_ids.h"
 #include "document/document_host.h"
 #include "document/layout_types.h"
+#include "gui_interfaces/command_ids.h"
 
 #include <array>
 #include <functional>

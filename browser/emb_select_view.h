@@ -2,7 +2,7 @@
 // the commands of the "Select" tab, and the design folder of the document's hoop.
 #pragma once
 
-#include "app/screen_view.h"
+#include "gui_interfaces/screen_view.h"
 
 #include <cstdint>
 #include <functional>

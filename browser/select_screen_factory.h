@@ -2,7 +2,7 @@
 // frame's "Folders" pane, the document's hoop and the way back to the editing screen.
 #pragma once
 
-#include "app/screen_view.h"
+#include "gui_interfaces/screen_view.h"
 
 #include <memory>
 

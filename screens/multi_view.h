@@ -2,10 +2,10 @@
 // resized by dragging three handles or through the "Editing Size" dialog.
 #pragma once
 
-#include "app/screen_view.h"
 #include "colour/color_data.h"
-#include "model/geometry.h"
+#include "gui_interfaces/screen_view.h"
 #include "model/design_tree/emb_data.h"
+#include "model/geometry.h"
 #include "render/quilt_picture.h"
 #include "render/view/emb_view.h"
 #include "screens/screen_context.h"

@@ -1,8 +1,8 @@
 // The four screens after the start page, made for the application in the order of their index.
 #pragma once
 
-#include "app/screen_view.h"
 #include "app/tessel_tool_app.h"
+#include "gui_interfaces/screen_view.h"
 
 namespace tessel {
 

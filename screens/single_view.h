@@ -2,7 +2,7 @@
 // of its pattern; in AdjustLastPatternSize the pattern is resized here within 90 % to 110 %.
 #pragma once
 
-#include "app/screen_view.h"
+#include "gui_interfaces/screen_view.h"
 #include "render/draw_ctrl.h"
 #include "render/view/emb_view.h"
 #include "screens/pattern_area.h"

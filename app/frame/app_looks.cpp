@@ -1,6 +1,6 @@
 #include "app/frame/app_looks.h"
 
-#include "app/command_ids.h"
+#include "gui_interfaces/command_ids.h"
 
 #include <QApplication>
 #include <QStyle>

@@ -2,8 +2,8 @@
 // "Design List" and "Folders" panes, and the screens in the client area, one shown at a time.
 #pragma once
 
-#include "app/command_ids.h"
 #include "app/frame/app_looks.h"
+#include "gui_interfaces/command_ids.h"
 
 #include <functional>
 #include <memory>

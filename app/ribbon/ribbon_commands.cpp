@@ -1,7 +1,7 @@
 #include "app/ribbon/ribbon_commands.h"
 
-#include "app/command_ids.h"
 #include "app/ribbon/ribbon_icons.h"
+#include "gui_interfaces/command_ids.h"
 
 #include <array>
 

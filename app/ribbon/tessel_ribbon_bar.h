@@ -3,8 +3,8 @@
 // id has its actions, and the window sets their state from one function.
 #pragma once
 
-#include "app/command_ids.h"
 #include "app/ribbon/key_tip_badges.h"
+#include "gui_interfaces/command_ids.h"
 
 #include <functional>
 #include <map>

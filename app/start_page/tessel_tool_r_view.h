@@ -1,7 +1,7 @@
 // The start page, screen 0: the list of the five ways to begin, each setting its working mode.
 #pragma once
 
-#include "app/screen_view.h"
+#include "gui_interfaces/screen_view.h"
 
 #include <QWidget>
 

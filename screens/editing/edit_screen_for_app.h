@@ -2,7 +2,7 @@
 // design list pane and colour dialog.
 #pragma once
 
-#include "app/screen_view.h"
+#include "gui_interfaces/screen_view.h"
 
 #include <memory>
 

@@ -3,8 +3,8 @@
 // touch, with an undo step after every edit.
 #pragma once
 
-#include "app/screen_view.h"
 #include "document/undo/record_list.h"
+#include "gui_interfaces/screen_view.h"
 #include "render/draw_ctrl.h"
 #include "render/view/emb_view.h"
 #include "screens/editing/area_rules.h"

@@ -2,10 +2,10 @@
 // folder, home and settings, and a program folder holding only the plugins a test asks for.
 #pragma once
 
-#include "app/screen_view.h"
 #include "app/tessel_tool_app.h"
 #include "document/memory_settings_store.h"
 #include "document/settings.h"
+#include "gui_interfaces/screen_view.h"
 #include "tests/companions/test_folders.h"
 #include "tests/document/scripted_prompt.h"
 

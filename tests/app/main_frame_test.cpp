@@ -5,8 +5,8 @@
 #include "app/frame/status_panes.h"
 #include "app/recent_files.h"
 #include "app/ribbon/tessel_ribbon_bar.h"
-#include "app/screen_view.h"
 #include "document/string_ids.h"
+#include "gui_interfaces/screen_view.h"
 #include "tests/app/app_fixture.h"
 #include "tests/companions/qtest_cases.h"
 

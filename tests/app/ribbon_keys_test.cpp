@@ -1,7 +1,7 @@
 // The ribbon from the keyboard: the desktop's usual keys for the usual commands, and the key tips
 // that show what to type once Alt is pressed.
-#include "app/command_ids.h"
 #include "app/ribbon/tessel_ribbon_bar.h"
+#include "gui_interfaces/command_ids.h"
 #include "tests/companions/qtest_cases.h"
 
 #include <QKeySequence>

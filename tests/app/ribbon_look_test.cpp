@@ -1,8 +1,8 @@
 // The ribbon as it is seen, in every look: the buttons of the tab row readable, commands that are
 // not available plainly grey, the Colors command in colour.
-#include "app/command_ids.h"
 #include "app/frame/main_frame.h"
 #include "app/ribbon/tessel_ribbon_bar.h"
+#include "gui_interfaces/command_ids.h"
 #include "tests/app/app_fixture.h"
 #include "tests/companions/qtest_cases.h"
 

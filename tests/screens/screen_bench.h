@@ -2,7 +2,6 @@
 // and a host that switches and routes commands as the application does.
 #pragma once
 
-#include "app/command_ids.h"
 #include "document/document_host.h"
 #include "document/machine_link/machine_link.h"
 #include "document/memory_settings_store.h"
@@ -10,6 +9,7 @@
 #include "document/tessel_tool_doc.h"
 #include "files/emb_tessel_file.h"
 #include "files/memory_file.h"
+#include "gui_interfaces/command_ids.h"
 #include "screens/multi_view.h"
 #include "screens/single_view.h"
 #include "tests/document/scripted_prompt.h"

@@ -2,7 +2,7 @@
 // messages, commands and updates it passes on to the screen.
 #pragma once
 
-#include "app/command_ids.h"
+#include "gui_interfaces/command_ids.h"
 
 #include <optional>
 #include <string>
