@@ -7,7 +7,7 @@
 #include "model/design_tree/emb_data.h"
 #include "model/geometry.h"
 #include "render/quilt_picture.h"
-#include "render/view/emb_view.h"
+#include "screens/emb_view.h"
 #include "screens/screen_context.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 
 #include "gui_interfaces/screen_view.h"
 #include "render/draw_ctrl.h"
-#include "render/view/emb_view.h"
+#include "screens/emb_view.h"
 #include "screens/pattern_area.h"
 #include "screens/resize_tracker_single.h"
 #include "screens/screen_context.h"

@@ -6,11 +6,11 @@
 #include "document/undo/record_list.h"
 #include "gui_interfaces/screen_view.h"
 #include "render/draw_ctrl.h"
-#include "render/view/emb_view.h"
 #include "screens/editing/area_rules.h"
 #include "screens/editing/edit_screen_services.h"
 #include "screens/editing/gesture_rules.h"
 #include "screens/editing/resize_tracker.h"
+#include "screens/emb_view.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The scrolling design view: conversions, zoom, the hoop picture and when it is redrawn.
-#include "render/view/emb_view.h"
+#include "screens/emb_view.h"
 
 #include "render/draw_ctrl.h"
 #include "tests/render/picture.h"

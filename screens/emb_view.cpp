@@ -1,4 +1,4 @@
-#include "render/view/emb_view.h"
+#include "screens/emb_view.h"
 
 #include "render/colour_ref.h"
 
