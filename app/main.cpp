@@ -1,10 +1,10 @@
 // TesselTool: lays a quilting design out over a whole quilt and writes it for the machine.
 #include "app/dialogs/dialog_prompt.h"
 #include "app/frame/main_frame.h"
+#include "app/screen_set/screen_set.h"
 #include "app/tessel_tool_app.h"
 #include "platform/ini_settings_store.h"
 #include "platform/program_version.h"
-#include "screens/screen_set.h"
 
 #include <QApplication>
 #include <QIcon>

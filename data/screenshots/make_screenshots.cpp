@@ -4,10 +4,10 @@
 // The application runs with settings, a home and a runtime folder of its own, answering every
 // question with Yes and every dialog with its proposal.
 #include "app/frame/main_frame.h"
+#include "app/screen_set/screen_set.h"
 #include "app/tessel_tool_app.h"
 #include "document/user_prompt.h"
 #include "platform/ini_settings_store.h"
-#include "screens/screen_set.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -3,7 +3,6 @@ target_sources(tessel_screens PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/area_rules.cpp
     ${CMAKE_CURRENT_LIST_DIR}/design_insertion.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_commands.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/edit_screen_for_app.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_tracker.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_view_mouse.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_view_paint.cpp

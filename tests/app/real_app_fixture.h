@@ -6,10 +6,10 @@
 #include "app/frame/design_list_pane.h"
 #include "app/frame/main_frame.h"
 #include "app/frame/status_panes.h"
+#include "app/screen_set/screen_set.h"
 #include "app/start_page/tessel_tool_r_view.h"
 #include "document/tessel_tool_doc.h"
 #include "files/emb_tessel_file.h"
-#include "screens/screen_set.h"
 #include "tests/app/app_fixture.h"
 #include "tests/document_edit/fixtures.h"
 

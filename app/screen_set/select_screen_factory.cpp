@@ -1,4 +1,4 @@
-#include "browser/select_screen_factory.h"
+#include "app/screen_set/select_screen_factory.h"
 
 #include "app/frame/main_frame.h"
 #include "app/tessel_tool_app.h"

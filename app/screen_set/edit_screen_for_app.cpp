@@ -1,4 +1,4 @@
-#include "screens/editing/edit_screen_for_app.h"
+#include "app/screen_set/edit_screen_for_app.h"
 
 #include "app/frame/design_list_pane.h"
 #include "app/frame/main_frame.h"

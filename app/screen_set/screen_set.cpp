@@ -1,9 +1,9 @@
-#include "screens/screen_set.h"
+#include "app/screen_set/screen_set.h"
 
 #include "app/frame/main_frame.h"
 #include "app/ribbon/tessel_ribbon_bar.h"
-#include "browser/select_screen_factory.h"
-#include "screens/editing/edit_screen_for_app.h"
+#include "app/screen_set/edit_screen_for_app.h"
+#include "app/screen_set/select_screen_factory.h"
 #include "screens/multi_view.h"
 #include "screens/single_view.h"
 
