@@ -2,8 +2,8 @@
 
 #include "model/design_tree/emb_data.h"
 #include "model/design_tree/emb_group.h"
-#include "render/colour_ref.h"
 #include "render/draw_ctrl.h"
+#include "render/qt_conversions.h"
 #include "render/tenth_mm_mapping.h"
 
 #include <algorithm>

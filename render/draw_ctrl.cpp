@@ -2,7 +2,7 @@
 
 #include "model/design_tree/emb_data.h"
 #include "model/design_tree/emb_group.h"
-#include "render/colour_ref.h"
+#include "render/qt_conversions.h"
 #include "render/running_point.h"
 #include "render/stitch_lines.h"
 #include "render/stitch_walk.h"

@@ -1,6 +1,6 @@
 #include "screens/emb_view.h"
 
-#include "render/colour_ref.h"
+#include "render/qt_conversions.h"
 
 #include <algorithm>
 
@@ -110,7 +110,7 @@ void CEmbView::RedrawBackground() {
 
 POINT CEmbView::HoopOriginInBitmap() const {
     const CTenthMmMapping mapping = Mapping();
-    const POINT c = mapping.ToLogical(QPoint(hoopCenter.x, hoopCenter.y));
+    const POINT c = mapping.ToLogical(ToQPoint(hoopCenter));
     const POINT s = mapping.ToLogical(ScrollPosition());
     return {c.x - s.x, c.y - s.y};
 }
@@ -196,13 +196,13 @@ RECT CEmbView::LogicalToDeviceRect(RECT r) const {
     const int z = zoomPercent;
     const QPoint topLeft = mapping.ToDevice({r.left * z / 100, r.top * z / 100});
     const QPoint bottomRight = mapping.ToDevice({r.right * z / 100, r.bottom * z / 100});
-    const QPoint shift = QPoint(hoopCenter.x, hoopCenter.y) - ScrollPosition();
+    const QPoint shift = ToQPoint(hoopCenter) - ScrollPosition();
     return {topLeft.x() + shift.x(), topLeft.y() + shift.y(), bottomRight.x() + shift.x(),
             bottomRight.y() + shift.y()};
 }
 
 QTransform CEmbView::HoopTransform() const {
-    return Mapping().Transform(QPointF(QPoint(hoopCenter.x, hoopCenter.y) - ScrollPosition()));
+    return Mapping().Transform(QPointF(ToQPoint(hoopCenter) - ScrollPosition()));
 }
 
 void CEmbView::OnInitialUpdate() {

@@ -6,7 +6,7 @@
 #include "document/tessel_tool_doc.h"
 #include "document/units.h"
 #include "document/user_prompt.h"
-#include "render/colour_ref.h"
+#include "render/qt_conversions.h"
 
 #include <algorithm>
 
@@ -244,8 +244,7 @@ void CMultiView::DrawComposition(QPainter& dc) {
 
     if (!trackRect.IsAllZero()) {
         dc.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        dc.drawRect(QRect(trackRect.left, trackRect.top, trackRect.right - trackRect.left,
-                          trackRect.bottom - trackRect.top));
+        dc.drawRect(ToQRect(trackRect));
     }
 
     if (dragging)

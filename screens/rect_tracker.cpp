@@ -1,5 +1,7 @@
 #include "screens/rect_tracker.h"
 
+#include "render/qt_conversions.h"
+
 #include <algorithm>
 
 #include <QPainter>
@@ -12,8 +14,6 @@ namespace {
 bool Contains(const RECT& r, QPoint p) {
     return p.x() >= r.left && p.x() < r.right && p.y() >= r.top && p.y() < r.bottom;
 }
-
-QRect ToQRect(const RECT& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
 
 }  // namespace
 

@@ -6,8 +6,8 @@
 #include "cli/drawing/layout_record.h"
 #include "cli/drawing/picture_files.h"
 #include "model/design_tree/emb_data.h"
-#include "render/colour_ref.h"
 #include "render/design_thumbnail.h"
+#include "render/qt_conversions.h"
 #include "render/quilt_picture.h"
 
 #include <QPainter>

@@ -8,6 +8,7 @@
 #include "cli/options.h"
 #include "render/design_thumbnail.h"
 #include "render/draw_ctrl.h"
+#include "render/qt_conversions.h"
 #include "render/tenth_mm_mapping.h"
 
 #include <QImage>
@@ -19,8 +20,6 @@ namespace {
 // The blank margin the screens leave round a design.
 constexpr int kMarginUnits = 50;
 constexpr int kLargestZoom = 1000;
-
-QColor ToQColor(COLORREF c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 // The painting of one picture: the design at zoom percent, its rectangle centred.
 class CDesignPicture {

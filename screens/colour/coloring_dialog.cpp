@@ -1,6 +1,6 @@
 #include "screens/colour/coloring_dialog.h"
 
-#include "render/colour_ref.h"
+#include "render/qt_conversions.h"
 
 namespace tessel {
 
@@ -14,9 +14,7 @@ CColoringDialog::CColoringDialog(COLORREF initial, QWidget* parent)
 std::optional<COLORREF> CColoringDialog::ChooseBackColor(COLORREF current, QWidget* parent) {
     CColoringDialog dialog(current, parent);
     if (dialog.exec() != Accepted) return std::nullopt;
-    const QColor chosen = dialog.selectedColor();
-    return MakeColorRef(std::uint8_t(chosen.red()), std::uint8_t(chosen.green()),
-                        std::uint8_t(chosen.blue()));
+    return ToColorRef(dialog.selectedColor());
 }
 
 }  // namespace tessel

@@ -2,7 +2,7 @@
 
 #include "colour/color_name.h"
 #include "document/string_table.h"
-#include "render/colour_ref.h"
+#include "render/qt_conversions.h"
 #include "screens/colour/thread_list_model.h"
 
 #include <QColorDialog>

@@ -1,8 +1,8 @@
 #include "screens/colour/layer_thumbnail.h"
 
 #include "model/design_tree/emb_data.h"
-#include "render/colour_ref.h"
 #include "render/draw_ctrl.h"
+#include "render/qt_conversions.h"
 #include "render/tenth_mm_mapping.h"
 
 #include <algorithm>

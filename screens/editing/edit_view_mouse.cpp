@@ -3,6 +3,7 @@
 #include "screens/editing/emb_edit_view.h"
 
 #include "document/tessel_tool_doc.h"
+#include "render/qt_conversions.h"
 #include "screens/editing/element_picking.h"
 
 #include <cmath>
@@ -48,8 +49,6 @@ RECT NormalizedRect(POINT a, POINT b) {
 }
 
 bool IsEmptyBand(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
-
-QRect ToQRect(const RECT& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)); }
 
 }  // namespace
 

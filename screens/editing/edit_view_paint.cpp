@@ -5,7 +5,7 @@
 
 #include "document/tessel_tool_doc.h"
 #include "model/design_tree/emb_group.h"
-#include "render/colour_ref.h"
+#include "render/qt_conversions.h"
 #include "screens/editing/edit_tracker.h"
 
 #include <QPainter>

@@ -10,6 +10,7 @@ int RunDrawCtrlTests(int argc, char** argv);
 int RunDesignThumbnailTests(int argc, char** argv);
 int RunPictureOutputTests(int argc, char** argv);
 int RunQuiltPictureTests(int argc, char** argv);
+int RunQtConversionsTests(int argc, char** argv);
 }  // namespace tessel
 
 int main(int argc, char** argv) {
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
             {"TestDesignThumbnail", tessel::RunDesignThumbnailTests},
             {"TestPictureOutputs", tessel::RunPictureOutputTests},
             {"TestQuiltPicture", tessel::RunQuiltPictureTests},
+            {"TestQtConversions", tessel::RunQtConversionsTests},
         });
 }
