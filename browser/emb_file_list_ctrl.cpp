@@ -3,8 +3,8 @@
 #include "browser/cell_pictures.h"
 #include "browser/folder_dialog.h"
 #include "browser/folder_paths.h"
-#include "document/string_table.h"
 #include "files/emb_file.h"
+#include "gui_interfaces/ui_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -25,8 +25,7 @@ CEmbFileListCtrl::CEmbFileListCtrl(CBrowserSources& sources, QWidget* parent)
 }
 
 bool CEmbFileListCtrl::ChooseDesignFolder() {
-    const auto title = LoadString(kDesignFolderTitleId).value_or("");
-    const QString titleText = QString::fromUtf8(title.data(), qsizetype(title.size()));
+    const QString titleText = UiText(kDesignFolderTitleId);
     const QString chosen = folderChooser ? folderChooser(titleText, designFolder)
                                          : CFolderDialog(titleText, designFolder, window()).path;
     if (chosen.isEmpty() || !QFileInfo(chosen).isDir()) return false;

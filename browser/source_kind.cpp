@@ -1,6 +1,6 @@
 #include "browser/source_kind.h"
 
-#include "document/string_table.h"
+#include "gui_interfaces/ui_text.h"
 
 namespace tessel {
 
@@ -22,8 +22,7 @@ QString SourceLabel(int kind) {
         default:
             return {};
     }
-    const auto text = LoadString(id).value_or("");
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return UiText(id);
 }
 
 }  // namespace tessel

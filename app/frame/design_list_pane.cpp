@@ -1,6 +1,6 @@
 #include "app/frame/design_list_pane.h"
 
-#include "document/string_table.h"
+#include "gui_interfaces/ui_text.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -14,8 +14,7 @@ constexpr int kCaptionId = 155;
 
 }  // namespace
 
-CDesignListPane::CDesignListPane(QWidget* parent)
-    : QDockWidget(QString::fromUtf8(LoadString(kCaptionId).value_or("")), parent) {
+CDesignListPane::CDesignListPane(QWidget* parent) : QDockWidget(UiText(kCaptionId), parent) {
     setObjectName(QStringLiteral("designListPane"));
     // It may float, be moved and be closed; there is no auto-hide on this platform.
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |

@@ -5,7 +5,7 @@
 #include "app/frame/volume_watch.h"
 #include "app/ribbon/tessel_ribbon_bar.h"
 #include "document/settings.h"
-#include "document/string_table.h"
+#include "gui_interfaces/ui_text.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -48,8 +48,7 @@ CMainFrame::CMainFrame(CSettingsStore& profile) : profile(profile) {
     // The list belongs to the editing screen, which shows it when it is shown itself.
     ShowDesignList(false, false);
 
-    folderPane =
-        new QDockWidget(QString::fromUtf8(LoadString(kFolderCaptionId).value_or("")), this);
+    folderPane = new QDockWidget(UiText(kFolderCaptionId), this);
     folderPane->setObjectName(QStringLiteral("folderPane"));
     folderPane->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
     auto* folders = new QWidget;

@@ -1,7 +1,7 @@
 #include "app/frame/status_panes.h"
 
 #include "document/string_ids.h"
-#include "document/string_table.h"
+#include "gui_interfaces/ui_text.h"
 
 #include <array>
 
@@ -72,7 +72,7 @@ CStatusPanes::CStatusPanes(QStatusBar& bar) {
     for (const tagPaneLook& look : kPanes) {
         auto* pane = new QFrame;
         pane->setObjectName(QStringLiteral("statusPane%1").arg(look.id));
-        const QString label = QString::fromUtf8(LoadString(look.id).value_or(""));
+        const QString label = UiText(look.id);
         pane->setToolTip(label);
         pane->setAccessibleName(label);
         auto* layout = new QHBoxLayout(pane);

@@ -2,6 +2,7 @@
 
 #include "app/start_page/start_pictures.h"
 #include "document/string_table.h"
+#include "gui_interfaces/ui_text.h"
 
 #include <array>
 
@@ -98,12 +99,6 @@ QImage WithGreenTransparent(const QImage& strip) {
     return out;
 }
 
-// A missing line is left empty.
-QString TableText(int id) {
-    const std::string_view text = LoadString(id).value_or("");
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 }  // namespace
 
 CStartListCtrl::CStartListCtrl(QWidget* parent) : QListWidget(parent) {
@@ -126,9 +121,9 @@ bool CStartListCtrl::Populate() {
     clear();
     for (const auto& strings : kRowStrings) {
         if (!LoadString(strings[0])) return false;
-        auto* item = new QListWidgetItem(TableText(strings[0]));
-        item->setData(kLine1Role, TableText(strings[1]));
-        item->setData(kLine2Role, TableText(strings[2]));
+        auto* item = new QListWidgetItem(UiText(strings[0]));
+        item->setData(kLine1Role, UiText(strings[1]));
+        item->setData(kLine2Role, UiText(strings[2]));
         addItem(item);
     }
     return true;

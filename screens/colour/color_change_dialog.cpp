@@ -4,7 +4,7 @@
 #include "colour/layer_colour.h"
 #include "colour/thread_brands.h"
 #include "document/custom_colors/custom_color_file.h"
-#include "document/string_table.h"
+#include "gui_interfaces/ui_text.h"
 #include "model/convert/emb_convert.h"
 #include "model/design_tree/emb_data.h"
 #include "screens/colour/color_layer_list_ctrl.h"
@@ -27,8 +27,6 @@ namespace {
 
 constexpr int kCustomColorItem = -1;
 constexpr int kStartChartBrand = 9;
-
-QString TableText(int id) { return QString::fromUtf8(LoadString(id).value_or("")); }
 
 // The element alone flattened into one block about its centre, or null for a group.
 std::unique_ptr<CEmbData> WorkingCopyOf(CEmbNode* element) {
@@ -105,7 +103,7 @@ void CColorChangeDialog::BuildChartList() {
             chartPaths.push_back(chart.path);
         }
     }
-    chartList->addItem(TableText(10156), kCustomColorItem);
+    chartList->addItem(UiText(10156), kCustomColorItem);
 }
 
 void CColorChangeDialog::ChooseChart(int item) {

@@ -2,7 +2,7 @@
 
 #include "colour/emb_thread.h"
 #include "colour/thread_brands.h"
-#include "document/string_table.h"
+#include "gui_interfaces/ui_text.h"
 #include "model/design_tree/emb_data.h"
 #include "screens/colour/layer_thumbnail.h"
 
@@ -39,7 +39,7 @@ tagLayerTexts LayerTexts(const CLayerInfo& layer) {
     }
     const tagColorData& chart = layer.chartColor;
     if (chart.brand < kFirstChartBrand || chart.brand > kLastChartBrand) {
-        texts.brand = Utf8(LoadString(10156).value_or(""));
+        texts.brand = UiText(10156);
         return texts;
     }
     texts.brand = Utf8(BrandDisplayName(chart.brand));
@@ -61,8 +61,7 @@ CColorLayerListCtrl::CColorLayerListCtrl(QWidget* parent)
     setSelectionMode(SingleSelection);
     setFrameShadow(QFrame::Sunken);
     auto* title = new QStandardItemModel(0, 1, header);
-    title->setHorizontalHeaderLabels({Utf8(LoadString(10158).value_or("")) + QStringLiteral("   ") +
-                                      Utf8(LoadString(10159).value_or(""))});
+    title->setHorizontalHeaderLabels({UiText(10158) + QStringLiteral("   ") + UiText(10159)});
     header->setModel(title);
     header->setStretchLastSection(true);
     header->setSectionsClickable(false);
@@ -111,9 +110,8 @@ int CColorLayerListCtrl::SelectedLayer() const {
 }
 
 void CColorLayerListCtrl::FillTexts(ListRow& row) {
-    row.lines[0] = QStringLiteral("%1 : %2")
-                       .arg(Utf8(LoadString(10153).value_or("")))
-                       .arg(row.number, 2, 10, QLatin1Char('0'));
+    row.lines[0] =
+        QStringLiteral("%1 : %2").arg(UiText(10153)).arg(row.number, 2, 10, QLatin1Char('0'));
     const CEmbData* block = Block(row);
     if (!block || row.index < 0 || row.index >= block->GetLayerCount()) return;
     const tagLayerTexts texts = LayerTexts(block->layers[std::size_t(row.index)]);

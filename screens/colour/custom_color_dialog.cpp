@@ -1,7 +1,7 @@
 #include "screens/colour/custom_color_dialog.h"
 
 #include "colour/color_name.h"
-#include "document/string_table.h"
+#include "gui_interfaces/ui_text.h"
 #include "render/qt_conversions.h"
 #include "screens/colour/thread_list_model.h"
 
@@ -22,8 +22,6 @@
 namespace tessel {
 
 namespace {
-
-QString TableText(int id) { return QString::fromUtf8(LoadString(id).value_or("")); }
 
 // The colour dialog serves as the palette picker inside this dialog; Escape or Enter in it must
 // not close it and leave a hole where the picker was.
@@ -46,7 +44,7 @@ void HideQtCustomColors(QColorDialog& picker) {
 }
 
 bool AskBeforeDeleting(QWidget* parent) {
-    return QMessageBox::question(parent, TableText(10504), TableText(10532),
+    return QMessageBox::question(parent, UiText(10504), UiText(10532),
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -61,7 +59,7 @@ CCustomColorDialog::CCustomColorDialog(std::filesystem::path file, QWidget* pare
       modifyButton(new QPushButton(QStringLiteral("Modify"), this)),
       deleteButton(new QToolButton(this)),
       counter(new QLabel(this)) {
-    setWindowTitle(TableText(10156));
+    setWindowTitle(UiText(10156));
     confirmDelete = [this] { return AskBeforeDeleting(this); };
 
     auto* editing = new QGroupBox(this);

@@ -1,6 +1,6 @@
 #include "screens/colour/thread_list_model.h"
 
-#include "document/string_table.h"
+#include "gui_interfaces/ui_text.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -21,8 +21,6 @@ long long LeadingDecimal(const QString& text) {
         value = value * 10 + (text[i].unicode() - u'0');
     return negative ? -value : value;
 }
-
-QString TableText(int id) { return QString::fromUtf8(LoadString(id).value_or("")); }
 
 }  // namespace
 
@@ -56,8 +54,8 @@ QVariant CThreadListModel::data(const QModelIndex& index, int role) const {
 
 QVariant CThreadListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    if (section == kName) return TableText(10155);
-    if (section == kThreadNumber) return TableText(10160);
+    if (section == kName) return UiText(10155);
+    if (section == kThreadNumber) return UiText(10160);
     return QString();
 }
 
