@@ -1,5 +1,5 @@
-// The settings store on INI files: case, types, first and second start, deleting, two writers
-// at once, damaged files mended and a full disk.
+// The settings store on INI files beyond what every store does: the files QSettings wrote, values
+// edited by hand, two writers at once, damaged files mended, a full disk and the folders.
 #include "platform/ini_settings_store.h"
 
 #include "document/settings.h"
@@ -46,39 +46,6 @@ private slots:
         store = std::make_unique<CIniSettingsStore>(UserFile(), MachineFile());
     }
 
-    void KeysAndNamesMatchWithoutRegardToCase() {
-        bool created = false;
-        QVERIFY(store->CreateKey(kUser, "software\\corvel\\TesselTool\\settings", &created));
-        QVERIFY(created);
-        QVERIFY(store->WriteDword(kUser, "SOFTWARE\\Corvel\\tesseltool\\Settings", "unitmode", 0));
-        QVERIFY(store->WriteString(kUser, kSettingsKey, "DesignFolder", "/home/q/Designs, old"));
-        // A second store reads what the first wrote, whatever the spelling.
-        CIniSettingsStore reopened(UserFile(), MachineFile());
-        QCOMPARE(reopened.ReadDword(kUser, kSettingsKey, kUnitModeValue), std::uint32_t(0));
-        QCOMPARE(reopened.ReadString(kUser, "Software/Corvel/TesselTool/Settings", "designfolder"),
-                 std::string("/home/q/Designs, old"));
-        QVERIFY(reopened.CreateKey(kUser, "software\\Corvel\\TesselTool", &created));
-        QVERIFY(!created);
-        QCOMPARE(reopened.ReadDword(kMachine, kSettingsKey, kUnitModeValue), std::nullopt);
-    }
-
-    void StringsKeepEveryCharacter_data() {
-        QTest::addColumn<QString>("text");
-        QTest::newRow("empty") << QString();
-        QTest::newRow("separators") << QString("C:\\Designs\\a, b; c = d # e");
-        QTest::newRow("quotes and lines") << QString("\"one\"\ntwo\r\tthree");
-        QTest::newRow("at sign first") << QString("@Variant(x)");
-        QTest::newRow("non-ASCII") << QString::fromUtf8("Stoff \xc3\xa9t\xc3\xa9 \xf0\x9f\xa7\xb5");
-    }
-
-    void StringsKeepEveryCharacter() {
-        QFETCH(QString, text);
-        QVERIFY(store->CreateKey(kUser, kSettingsKey, nullptr));
-        QVERIFY(store->WriteString(kUser, kSettingsKey, kDesignFolderValue, text.toStdString()));
-        CIniSettingsStore reopened(UserFile(), MachineFile());
-        QCOMPARE(reopened.ReadString(kUser, kSettingsKey, kDesignFolderValue), text.toStdString());
-    }
-
     // Files the store wrote before it read them itself were QSettings' INI files.
     void ReadsWhatQSettingsWrote() {
         const QString text =
@@ -101,28 +68,16 @@ private slots:
         QCOMPARE(ReadUnitMode(reading), 0);
     }
 
-    void WritesNeedAnExistingKey() {
-        QVERIFY(!store->WriteDword(kUser, kProductKey, kMachineTypeValue, 5));
-        QVERIFY(store->CreateKey(kUser, kProductKey, nullptr));
-        QVERIFY(store->WriteDword(kUser, kProductKey, kMachineTypeValue, 5));
-        QVERIFY(!store->WriteDword(kUser, kProductKey, "", 5));
+    // A component beginning with a dot would read back as a value.
+    void KeysBeginningWithADotAreRefused() {
         QVERIFY(!store->CreateKey(kUser, "software\\.hidden", nullptr));
-        QVERIFY(!store->CreateKey(kUser, "\\\\", nullptr));
-        // A value and a subkey of the same name are two things.
-        QVERIFY(store->WriteDword(kUser, kProductKey, "settings", 9));
-        QVERIFY(store->CreateKey(kUser, kSettingsKey, nullptr));
-        QVERIFY(store->DeleteTree(kUser, kSettingsKey));
-        QCOMPARE(store->ReadDword(kUser, kProductKey, "settings"), std::uint32_t(9));
+        QVERIFY(store->CreateKey(kUser, kProductKey, nullptr));
+        QVERIFY(!store->CreateKey(kUser, "software\\Corvel\\TesselTool\\.settings", nullptr));
     }
 
-    void WrongTypedValuesReadAsMissing() {
-        QVERIFY(store->CreateKey(kUser, kSettingsKey, nullptr));
-        QVERIFY(store->WriteString(kUser, kSettingsKey, kUnitModeValue, "0"));
-        QVERIFY(store->WriteDword(kUser, kSettingsKey, kDesignFolderValue, 7));
-        QCOMPARE(store->ReadDword(kUser, kSettingsKey, kUnitModeValue), std::nullopt);
-        QCOMPARE(store->ReadString(kUser, kSettingsKey, kDesignFolderValue), std::nullopt);
-        QCOMPARE(ReadUnitMode(*store), 1);
-        // Values edited by hand: untyped, malformed, a list, a serialised variant.
+    void ValuesEditedByHandWithoutATypeReadAsMissing() {
+        // Untyped, malformed, a list, a serialised variant.
+        QDir().mkpath(folder->filePath("user"));
         WriteFile(UserFile(),
                   "[software]\n"
                   "corvel\\tesseltool\\.=\n"
@@ -135,41 +90,6 @@ private slots:
         for (const char* name : {"MachineType", "Language", "ThreadSelection", "UnitMode"})
             QVERIFY2(!edited.ReadDword(kUser, kProductKey, name), name);
         QCOMPARE(edited.ReadDword(kUser, kProductKey, "OK"), std::uint32_t(10));
-    }
-
-    void FirstStartCopiesOnceOnly() {
-        QVERIFY(store->CreateKey(kMachine, kSettingsKey, nullptr));
-        QVERIFY(store->WriteDword(kMachine, kProductKey, kMachineTypeValue, 5));
-        QVERIFY(store->WriteString(kMachine, kSettingsKey, kDesignFolder180Value, "/srv/180"));
-        CopyFirstStartSettings(*store);
-        CIniSettingsStore second(UserFile(), MachineFile());
-        QCOMPARE(second.ReadDword(kUser, kProductKey, kMachineTypeValue), std::uint32_t(5));
-        QCOMPARE(second.ReadDword(kUser, kProductKey, kLanguageValue), std::uint32_t(1033));
-        QCOMPARE(second.ReadString(kUser, kSettingsKey, kDesignFolder180Value),
-                 std::string("/srv/180"));
-        QCOMPARE(second.ReadString(kUser, kSettingsKey, kDesignFolderValue), std::string());
-        QCOMPARE(second.ReadDword(kUser, kSettingsKey, kUnitModeValue), std::uint32_t(1));
-
-        QVERIFY(second.WriteDword(kMachine, kProductKey, kMachineTypeValue, 10));
-        CopyFirstStartSettings(second);
-        QCOMPARE(second.ReadDword(kUser, kProductKey, kMachineTypeValue), std::uint32_t(5));
-    }
-
-    void DeleteTreeTakesEverythingBelowAndNothingBeside() {
-        QVERIFY(store->CreateKey(kUser, kSettingsKey, nullptr));
-        QVERIFY(store->CreateKey(kUser, "software\\Corvel\\TesselToolBeside", nullptr));
-        QVERIFY(store->WriteDword(kUser, kProductKey, kMachineTypeValue, 5));
-        QVERIFY(store->WriteDword(kUser, kSettingsKey, kUnitModeValue, 0));
-        QVERIFY(store->DeleteTree(kUser, "Software\\Corvel\\TesselTool"));
-        QCOMPARE(store->ReadDword(kUser, kProductKey, kMachineTypeValue), std::nullopt);
-        QCOMPARE(store->ReadDword(kUser, kSettingsKey, kUnitModeValue), std::nullopt);
-        bool created = false;
-        QVERIFY(store->CreateKey(kUser, "software\\corvel\\tesseltoolbeside", &created));
-        QVERIFY(!created);
-        QVERIFY(!store->DeleteTree(kUser, kProductKey));
-        // The next start is a first start again.
-        CopyFirstStartSettings(*store);
-        QCOMPARE(store->ReadDword(kUser, kProductKey, kMachineTypeValue), std::uint32_t(3));
     }
 
     void TwoProcessesWritingAtOnceLoseNothing() {
@@ -318,19 +238,6 @@ private slots:
         QCOMPARE(Contents(UserFile()), before);
         QCOMPARE(QDir(folder->filePath("user")).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"user-settings.ini"});
-    }
-
-    void UnwritableHiveRefusesChanges() {
-        // A hive whose folder cannot be made, as the machine-wide one is for a plain user.
-        WriteFile(folder->filePath("blocker"), "");
-        CIniSettingsStore blocked(UserFile(), folder->filePath("blocker/machine-settings.ini"));
-        bool created = true;
-        QVERIFY(!blocked.CreateKey(kMachine, kProductKey, &created));
-        QVERIFY(!created);
-        QVERIFY(!blocked.WriteDword(kMachine, kProductKey, kMachineTypeValue, 5));
-        QCOMPARE(blocked.ReadDword(kMachine, kProductKey, kMachineTypeValue), std::nullopt);
-        CopyFirstStartSettings(blocked);
-        QCOMPARE(blocked.ReadDword(kUser, kProductKey, kMachineTypeValue), std::uint32_t(3));
     }
 
     void FoldersFollowTheEnvironment() {
