@@ -32,7 +32,8 @@ CCommand ThumbnailCommand() {
 CCommand RenderCommand() {
     return {
         QStringLiteral("render"),
-        QStringLiteral("FILE OUT [--type png|svg] [--zoom PERCENT] [--size PIXELS] [--quilt]"),
+        QStringLiteral("FILE OUT [--type png|svg] [--zoom PERCENT] [--size PIXELS] [--quilt "
+                       "[--last-width MM] [--last-height MM]]"),
         QStringLiteral("Draws a design into a .png or .svg picture."),
         [](QCommandLineParser& parser) {
             parser.addPositionalArgument(
@@ -53,6 +54,14 @@ CCommand RenderCommand() {
             parser.addOption(
                 {kQuilt, QStringLiteral("The whole quilt of a layout file: every pattern "
                                         "with its hooping number (default zoom 20).")});
+            parser.addOption(
+                {kLastWidth,
+                 QStringLiteral("With --quilt: the outermost column as Adjust Last Pattern Size "
+                                "made it, 90 to 110 % of the design's size."),
+                 QStringLiteral("MM")});
+            parser.addOption({kLastHeight,
+                              QStringLiteral("With --quilt: the outermost row, likewise."),
+                              QStringLiteral("MM")});
         },
         {},
         2,

@@ -30,14 +30,6 @@ std::optional<std::int32_t> UnscaledSize(const LayoutAxis& axis) {
     return std::int32_t(tenths);
 }
 
-// The axis of a last pattern resized to about size mm: its unit size is what the design
-// stretched by the whole percent really measures, so that the screen shows what is sewn.
-LayoutAxis LastPatternAxis(int size, double base) {
-    const tagWholePercentSize landed = WholePercentSize(size, base);
-    const double unit = landed.size;
-    return {1, landed.percent, 1, base, unit, unit, 0};
-}
-
 }  // namespace
 
 void CTesselToolRDoc::ComputeEditArea() {

@@ -133,6 +133,12 @@ tagWholePercentSize WholePercentSize(int size, double base) {
     return {percent, ScaledSize(percent, base)};
 }
 
+LayoutAxis LastPatternAxis(int size, double base) {
+    const tagWholePercentSize landed = WholePercentSize(size, base);
+    const double unit = landed.size;
+    return {1, landed.percent, 1, base, unit, unit, 0};
+}
+
 bool FitDesign(LayoutAxis& axis, int length, int largestPattern) {
     const double base = axis.baseSize;
     int highest = kHighestPercent;

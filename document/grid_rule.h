@@ -29,6 +29,10 @@ struct tagWholePercentSize {
 };
 tagWholePercentSize WholePercentSize(int size, double base);
 
+// The axis of a last pattern resized to about size mm: its unit size is what the design
+// stretched by the whole percent really measures, so that what is shown is what is sewn.
+LayoutAxis LastPatternAxis(int size, double base);
+
 // Fits a design of the record's baseSize into a length, no pattern larger than largestPattern
 // (mm). Fills percent, count, unitSize, totalSize and remainder; true when the fit is filled.
 bool FitDesign(LayoutAxis& axis, int length, int largestPattern);

@@ -91,6 +91,9 @@ public:
     bool ReadBuiltInDesign(CEmbData* out) const;
     bool ReloadLayoutPatterns();
     bool BuildLayoutDesign();
+    // The patterns as they lie, joined at their lock marks where they have them, into out: the
+    // merged design before the build stretches it by the layout's percents.
+    bool FlattenPatterns(CEmbData* out) const;
     // True when the machine-link library reports the design written.
     bool WriteLayoutToMachine();
     // Asks for a DST or EXP file and writes the design "Write a Design" would send into it.

@@ -176,8 +176,11 @@ void CEmbTesselPrint::DrawGridCell(QPainter& dc, int s, int x, int y) const {
 
 void CEmbTesselPrint::DrawQuiltStitches(QPainter& dc, int s, int x, int y) const {
     if (!layoutInfo || !quiltDesign || s <= 0) return;
-    const tagQuiltAxis across = QuiltAxisOf(layoutInfo->savedX);
-    const tagQuiltAxis down = QuiltAxisOf(layoutInfo->savedY);
+    // The design is the one the last build stretched by the layout's percents.
+    const LayoutAxis& savedX = layoutInfo->savedX;
+    const LayoutAxis& savedY = layoutInfo->savedY;
+    const tagQuiltAxis across = QuiltAxisOf(savedX, std::nullopt, savedX.percent);
+    const tagQuiltAxis down = QuiltAxisOf(savedY, std::nullopt, savedY.percent);
     // At s % a millimetre of the quilt is s / 100 mm of paper.
     const double pixelsPerMm = kSummaryPixelsPerMm * s / 100;
     const QSize size(across.EdgeAt(across.count, pixelsPerMm) + 1,

@@ -13,7 +13,7 @@ namespace tessel {
 namespace {
 
 // Pictures kept at once: the cell sizes of one zoom are few (two widths and heights from the
-// rounding of the edges, and the adjusted last ones), so more means the zoom changed.
+// rounding of the edges, and the adjusted last ones), so more means the zoom or layout changed.
 constexpr std::size_t kMostPictures = 16;
 // Cells smaller than this carry no number; the number's height is a fifth of the cell's.
 constexpr int kSmallestNumberedCell = 24;
@@ -29,8 +29,12 @@ int tagQuiltAxis::EdgeAt(int i, double pixelsPerMm) const {
     return TruncToInt32(mm * pixelsPerMm);
 }
 
-tagQuiltAxis QuiltAxisOf(const LayoutAxis& layout, const std::optional<LayoutAxis>& adjustedLast) {
-    return {layout.count, layout.unitSize, adjustedLast ? adjustedLast->unitSize : layout.unitSize};
+tagQuiltAxis QuiltAxisOf(const LayoutAxis& layout, const std::optional<LayoutAxis>& adjustedLast,
+                         int designPercent) {
+    const LayoutAxis& last = adjustedLast ? *adjustedLast : layout;
+    const double given = designPercent > 0 ? designPercent : 100;
+    return {layout.count, layout.unitSize, last.unitSize, layout.percent / given,
+            last.percent / given};
 }
 
 CQuiltPicture::CQuiltPicture(const CDrawCtrl& drawCtrl) : drawCtrl(drawCtrl) {
@@ -42,24 +46,26 @@ void CQuiltPicture::SetDesign(const CEmbData* newDesign) {
     pictures.clear();
 }
 
-const QImage& CQuiltPicture::CellPicture(int width, int height) {
-    const std::pair key(width, height);
+CQuiltPicture::tagCellSpan CQuiltPicture::SpanOf(const tagQuiltAxis& axis, int i, int pixels) {
+    const bool last = i + 1 == axis.count;
+    return {pixels, last ? axis.lastSize : axis.unitSize, last ? axis.lastStretch : axis.stretch};
+}
+
+const QImage& CQuiltPicture::CellPicture(const tagCellSpan& across, const tagCellSpan& down) {
+    const std::pair key(across, down);
     if (const auto found = pictures.find(key); found != pictures.end()) return found->second;
     if (pictures.size() >= kMostPictures) pictures.clear();
 
-    QImage picture(width + 1, height + 1, QImage::Format_ARGB32_Premultiplied);
+    QImage picture(across.pixels + 1, down.pixels + 1, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
-    // The extents are distances from the stream's start, where the picture puts the origin.
-    const RECT e = design->GetExtents(0, false, false, 100);
-    const RECT r{-e.left, e.top, e.right, -e.bottom};
-    const int designWidth = r.right - r.left;
-    const int designHeight = r.top - r.bottom;
-    if (!picture.isNull() && designWidth > 0 && designHeight > 0) {
-        const double sx = double(width) / designWidth;
-        const double sy = double(height) / designHeight;
-        // extents.left lands in column 0 and extents.right in column width, y upward.
+    if (!picture.isNull() && across.mm > 0 && down.mm > 0) {
+        // 0.1 mm of the design, stretched, then the cell's millimetres onto its pixels, y upward,
+        // with the hoop's centre at the cell's centre.
+        const double sx = across.stretch / 10 * across.pixels / across.mm;
+        const double sy = down.stretch / 10 * down.pixels / down.mm;
         QPainter dc(&picture);
-        dc.setWorldTransform(QTransform(sx, 0, 0, -sy, -r.left * sx, r.top * sy));
+        dc.setWorldTransform(
+            QTransform(sx, 0, 0, -sy, across.pixels / 2.0, down.pixels / 2.0));
         drawCtrl.DrawData(*design, dc, 100);
     }
     return pictures.emplace(key, std::move(picture)).first->second;
@@ -81,7 +87,8 @@ void CQuiltPicture::Draw(QPainter& dc, const tagQuiltAxis& across, const tagQuil
             const int right = origin.x() + across.EdgeAt(i + 1, pixelsPerMm);
             if (left > clip.right()) break;
             if (right < clip.left() || right <= left || bottom <= top) continue;
-            dc.drawImage(QPoint(left, top), CellPicture(right - left, bottom - top));
+            dc.drawImage(QPoint(left, top), CellPicture(SpanOf(across, i, right - left),
+                                                        SpanOf(down, j, bottom - top)));
             if (!numbers || std::min(right - left, bottom - top) < kSmallestNumberedCell)
                 continue;
             QFont font = previousFont;

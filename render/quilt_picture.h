@@ -20,31 +20,37 @@ namespace tessel {
 class CEmbData;
 
 // The cells along one axis of a quilt: count cells of unitSize mm, of which the last measures
-// lastSize mm (the unit size unless Adjust Last Pattern Size changed it).
+// lastSize mm (the unit size unless Adjust Last Pattern Size changed it). Each hooping sews the
+// hoop's centre at its cell's centre, and the design about it stretched by stretch (lastStretch
+// in the last cell), as the layout build stretches its patterns by the layout's percent.
 struct tagQuiltAxis {
     int count = 0;
     double unitSize = 0;
     double lastSize = 0;
+    double stretch = 1;
+    double lastStretch = 1;
 
     // The offset of cell edge i (0 to count) from the quilt's start, in pixels.
     int EdgeAt(int i, double pixelsPerMm) const;
 };
 
 // The axis of a layout; adjustedLast is the outermost pattern's own axis when it was resized.
+// designPercent is the percent the design handed to the picture is already stretched by: 100
+// for patterns at the size they were made, the layout's percent for the design a build made.
 tagQuiltAxis QuiltAxisOf(const LayoutAxis& layout,
-                         const std::optional<LayoutAxis>& adjustedLast = std::nullopt);
+                         const std::optional<LayoutAxis>& adjustedLast = std::nullopt,
+                         int designPercent = 100);
 
-// Each cell shows the design stretched so that its extents fill the cell: the layout's percent
-// makes a pattern of the design's size into the unit size, and the edges of a lock-marked design
-// land on the cell's edges, where its neighbours' begin. The design is drawn once for each cell
-// size into a picture that every cell of that size reuses; neighbouring cells share their edge
-// pixel, so a line that crosses it runs on without a gap or a doubled line.
+// Each cell shows the design where and as large as its hooping sews it. The design is drawn
+// once for each cell size into a picture that every cell of that size reuses; the picture maps
+// the cell's edges onto its first and last pixel, so that neighbouring cells share their edge
+// pixel and a line that crosses it runs on without a gap or a doubled line.
 class CQuiltPicture {
 public:
     explicit CQuiltPicture(const CDrawCtrl& drawCtrl = CDrawCtrl());
 
     // The design must outlive its use here; a new design, or the same one changed, drops every
-    // picture drawn of it.
+    // picture drawn of it. Its stream starts at the hoop's centre.
     void SetDesign(const CEmbData* newDesign);
 
     // The quilt with its top-left corner at origin (device pixels), at pixelsPerMm; only the
@@ -59,13 +65,21 @@ public:
     }
 
 private:
-    // The design filling width x height pixels, its edges on the last column and row, on a
-    // transparent picture one pixel larger each way.
-    const QImage& CellPicture(int width, int height);
+    // One cell along one axis: its size in pixels and millimetres, and the design's stretch.
+    struct tagCellSpan {
+        int pixels;
+        double mm;
+        double stretch;
+        auto operator<=>(const tagCellSpan&) const = default;
+    };
+    static tagCellSpan SpanOf(const tagQuiltAxis& axis, int i, int pixels);
+
+    // The design as the cell sews it, on a transparent picture one pixel larger each way.
+    const QImage& CellPicture(const tagCellSpan& across, const tagCellSpan& down);
 
     CDrawCtrl drawCtrl;
     const CEmbData* design = nullptr;
-    std::map<std::pair<int, int>, QImage> pictures;
+    std::map<std::pair<tagCellSpan, tagCellSpan>, QImage> pictures;
 };
 
 }  // namespace tessel

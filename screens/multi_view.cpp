@@ -62,14 +62,13 @@ void CMultiView::OnInitialUpdate() {
     if (!doc.currentX.valid || !doc.currentY.valid)
         doc.ApplyLayoutSize(doc.layoutWidth, doc.layoutHeight);
     UpdateMultiScrollSizes();
-    RefreshStitchedDesign();
     OfferFamilies();
 }
 
-void CMultiView::OnScreenShown() { RefreshStitchedDesign(); }
+void CMultiView::OnScreenShown() { patternsChanged = true; }
 
 void CMultiView::OnUpdate(int hint) {
-    RefreshStitchedDesign();
+    patternsChanged = true;
     if (hint != kHintLayoutSize) return;
     RefreshLayoutSize(context.doc);
     UpdateMultiScrollSizes();
@@ -155,7 +154,6 @@ void CMultiView::UpdateMultiScrollSizes() {
 void CMultiView::ApplySize(int width, int height) {
     context.doc.ApplyLayoutSize(width, height);
     UpdateMultiScrollSizes();
-    RefreshStitchedDesign();
     viewport()->update();
 }
 
@@ -173,8 +171,8 @@ void CMultiView::OnStepNext() {
             if (doc.LoadBuiltInDesign()) context.host.ShowScreen(kSinglePatternScreen, false);
             break;
         case CreateOriginalDesigns:
-            doc.currentX.percent = 100;
-            doc.currentY.percent = 100;
+            doc.currentX = AxisAsBuilt(CreateOriginalDesigns, doc.currentX);
+            doc.currentY = AxisAsBuilt(CreateOriginalDesigns, doc.currentY);
             context.host.ShowScreen(kEditingScreen, false);
             break;
         case MultipleSetting:

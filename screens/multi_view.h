@@ -3,6 +3,7 @@
 #pragma once
 
 #include "colour/color_data.h"
+#include "document/layout_types.h"
 #include "gui_interfaces/screen_view.h"
 #include "model/design_tree/emb_data.h"
 #include "model/geometry.h"
@@ -17,6 +18,10 @@
 class QComboBox;
 
 namespace tessel {
+
+// The axis as the layout build stretches the patterns along it: Create Original Designs builds
+// the patterns at the size they were made.
+LayoutAxis AxisAsBuilt(LayoutMode mode, LayoutAxis axis);
 
 class CMultiView : public CEmbView, public CScreenView {
     Q_OBJECT
@@ -83,6 +88,7 @@ private:
     // Show Stitches: the command, the design whose stitches are shown, and the grid drawn with
     // them, at the live size while a handle is dragged.
     void ToggleStitches();
+    // Reads or joins the design of the cells again when what it comes from changed.
     void RefreshStitchedDesign();
     void DrawStitchedGrid(QPainter& dc, int x0, int y0);
     std::pair<tagQuiltAxis, tagQuiltAxis> StitchedAxes() const;
@@ -93,11 +99,12 @@ private:
 
     tagScreenContext context;
     CQuiltPicture quilt;
-    // The built-in design a Next in MultipleDesignLayout would load, read for this family and
-    // these base sizes.
-    CEmbData builtInDesign;
+    // The design the cells sew before the build stretches it: in MultipleDesignLayout the
+    // built-in design a Next would load, read for this family and these base sizes; otherwise
+    // the document's patterns joined, as they were when last changed.
+    CEmbData shownDesign;
     std::tuple<int, double, double> builtInBase{-1, -1, -1};
-    bool builtInRead = false;
+    bool patternsChanged = true;
     QComboBox* familyBox = nullptr;
 };
 

@@ -56,7 +56,6 @@ void CMultiView::ChooseFamily() {
     context.doc.motifFamily = family;
     context.doc.SettingsStore().WriteDword(SettingsHive::kCurrentUser, kSettingsKey,
                                            kMotifFamilyValue, std::uint32_t(family));
-    RefreshStitchedDesign();
     viewport()->update();
 }
 

@@ -1,5 +1,5 @@
 // Show Stitches on the multiple-layout screen: each cell of the grid with the pattern it sews,
-// stretched to its size, and its hooping number.
+// where and as large as its hooping sews it, and its hooping number.
 #include "document/document_host.h"
 #include "document/grid_rule.h"
 #include "document/settings.h"
@@ -37,37 +37,56 @@ void CMultiView::ToggleStitches() {
     showStitches = !showStitches;
     context.doc.SettingsStore().WriteDword(SettingsHive::kCurrentUser, kSettingsKey,
                                            kShowStitchesValue, showStitches ? 1 : 0);
-    RefreshStitchedDesign();
     viewport()->update();
 }
 
+LayoutAxis AxisAsBuilt(LayoutMode mode, LayoutAxis axis) {
+    if (mode == CreateOriginalDesigns) axis.percent = 100;
+    return axis;
+}
+
 void CMultiView::RefreshStitchedDesign() {
-    if (!showStitches) return;
     const CTesselToolRDoc& doc = context.doc;
     if (context.host.Mode() != MultipleDesignLayout) {
-        // The layout's own pattern, which may have changed under the same address.
-        quilt.SetDesign(HasStitches(doc.design) ? &doc.design : nullptr);
+        builtInBase = {-1, -1, -1};
+        if (!patternsChanged) return;
+        patternsChanged = false;
+        // The patterns unstretched, as the build joins them: the picture stretches them by the
+        // percents of the grid it draws.
+        const bool flattened = doc.FlattenPatterns(&shownDesign) && HasStitches(shownDesign);
+        quilt.SetDesign(flattened ? &shownDesign : nullptr);
         return;
     }
+    patternsChanged = true;
     const std::tuple base(doc.motifFamily, doc.currentX.baseSize, doc.currentY.baseSize);
     if (base != builtInBase) {
         builtInBase = base;
-        builtInRead = doc.ReadBuiltInDesign(&builtInDesign) && HasStitches(builtInDesign);
+        const bool read = doc.ReadBuiltInDesign(&shownDesign) && HasStitches(shownDesign);
+        quilt.SetDesign(read ? &shownDesign : nullptr);
     }
-    quilt.SetDesign(builtInRead ? &builtInDesign : nullptr);
 }
 
 std::pair<tagQuiltAxis, tagQuiltAxis> CMultiView::StitchedAxes() const {
     const CTesselToolRDoc& doc = context.doc;
-    if (!dragging) return {QuiltAxisOf(doc.currentX), QuiltAxisOf(doc.currentY)};
     const LayoutMode mode = context.host.Mode();
-    return {QuiltAxisOf(LiveAxis(doc, mode, doc.currentX, doc.referenceX, liveWidth)),
-            QuiltAxisOf(LiveAxis(doc, mode, doc.currentY, doc.referenceY, liveHeight))};
+    if (mode == AdjustLastPatternSize) {
+        // The layout as opened, its outermost column and row at the size they were adjusted to.
+        return {QuiltAxisOf(doc.referenceX, doc.currentX),
+                QuiltAxisOf(doc.referenceY, doc.currentY)};
+    }
+    if (!dragging)
+        return {QuiltAxisOf(AxisAsBuilt(mode, doc.currentX)),
+                QuiltAxisOf(AxisAsBuilt(mode, doc.currentY))};
+    return {QuiltAxisOf(AxisAsBuilt(mode, LiveAxis(doc, mode, doc.currentX, doc.referenceX,
+                                                   liveWidth))),
+            QuiltAxisOf(AxisAsBuilt(mode, LiveAxis(doc, mode, doc.currentY, doc.referenceY,
+                                                   liveHeight)))};
 }
 
 void CMultiView::DrawStitchedGrid(QPainter& dc, int x0, int y0) {
-    // A change of family or base sizes reads the built-in design again; otherwise this is free.
-    if (context.host.Mode() == MultipleDesignLayout) RefreshStitchedDesign();
+    // Reads or joins the design again only when the family, the base sizes or the patterns
+    // changed.
+    RefreshStitchedDesign();
     const auto [across, down] = StitchedAxes();
     const double pixelsPerMm = 1.0 / zoom;
     const QRect client(0, 0, clientWidth, clientHeight);

@@ -71,9 +71,11 @@ int RunRender(const QCommandLineParser& parser) {
     if (!type) return kUsageError;
     const bool svg = *type == PictureType::kSvg;
 
+    if (!parser.isSet(kQuilt) && (parser.isSet(kLastWidth) || parser.isSet(kLastHeight)))
+        return UsageFail(QStringLiteral("--last-width and --last-height go with --quilt"));
     if (parser.isSet(kQuilt)) {
         if (side) return Fail(QStringLiteral("--size does not go with --quilt"));
-        return RenderQuilt(in, out, parser.isSet(kZoom) ? zoom : kQuiltZoom, svg);
+        return RenderQuilt(parser, in, out, parser.isSet(kZoom) ? zoom : kQuiltZoom, svg);
     }
 
     // A fitted picture is the browser's thumbnail, which is a bitmap.

@@ -15,13 +15,7 @@ bool CTesselToolRDoc::BuildLayoutDesign() {
         return false;
     }
     embCtrl.PushInsideLimit();
-
-    std::vector<CEmbNode*> elements;
-    for (const auto& pattern : patterns) elements.push_back(pattern.get());
-    const bool converted = embCtrl.AnyHasLockMarks()
-                               ? CEmbUnlockConvert().Convert(&design, elements)
-                               : CEmbConvert().Convert(&design, elements);
-    if (!converted) {
+    if (!FlattenPatterns(&design)) {
         lastError = kErrorDesignData;
         return false;
     }
@@ -43,6 +37,13 @@ bool CTesselToolRDoc::BuildLayoutDesign() {
     if (!CheckDesignLimits(design)) return false;
     lastError = kErrorNone;
     return true;
+}
+
+bool CTesselToolRDoc::FlattenPatterns(CEmbData* out) const {
+    std::vector<CEmbNode*> elements;
+    for (const auto& pattern : patterns) elements.push_back(pattern.get());
+    return embCtrl.AnyHasLockMarks() ? CEmbUnlockConvert().Convert(out, elements)
+                                     : CEmbConvert().Convert(out, elements);
 }
 
 bool CTesselToolRDoc::CheckDesignLimits(const CEmbData& merged) {

@@ -326,6 +326,20 @@ private slots:
             }
         }
 
+        // Adjust Last Pattern Size: the outermost column of 200 mm and row of 190 mm, the sizes
+        // that whole percents of the 200 mm design give; sizes outside 90 to 110 % are refused.
+        QCOMPARE(RunTool({"render", tly, png, "--quilt", "--zoom", "10", "--last-width", "200",
+                          "--last-height", "190"})
+                     .exitCode,
+                 0);
+        QCOMPARE(QImage(png).size(),
+                 QSize(int(1484 * pixelsPerMm) + 41, int(1190 * pixelsPerMm) + 41));
+        const CToolRun tooWide =
+            RunTool({"render", tly, png, "--quilt", "--last-width", "230"});
+        QCOMPARE(tooWide.exitCode, 2);
+        QVERIFY(tooWide.err.contains("from 180 to 220"));
+        QCOMPARE(RunTool({"render", tly, png, "--last-width", "200"}).exitCode, 2);
+
         QCOMPARE(RunTool({"render", tly, dir.filePath("quilt.svg"), "--quilt"}).exitCode, 0);
         QFile svg(dir.filePath("quilt.svg"));
         QVERIFY(svg.open(QIODevice::ReadOnly));

@@ -37,8 +37,16 @@ private slots:
     }
 
     void GridShowsEachPatternsStitches() {
-        // A diagonal fills its cell corner to corner; a level line has no height to fill one.
-        auto diagonal = test::MakeLine(500, 500, 10);
+        // A diagonal from corner to corner of its 180 mm cell, about the hoop's centre; a level
+        // line has no height, and the summary draws no stitches for it.
+        std::vector<tagStatchData> records;
+        for (int k = 0; k < 10; ++k) {
+            records.push_back(test::Jump());
+            records.push_back(test::S(-90, -90));
+        }
+        for (int k = 0; k < 20; ++k) records.push_back(test::S(90, 90));
+        records.push_back(test::End());
+        auto diagonal = test::MakeBlock(records);
         auto level = test::MakeLine(500, 0, 10);
         CPrintedPdf stitched({diagonal.get(), test::Layout(180, 180, 3, 2, 545, 362), 1, "quilt"});
         CPrintedPdf empty({level.get(), test::Layout(180, 180, 3, 2, 545, 362), 1, "quilt"});

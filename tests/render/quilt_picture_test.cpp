@@ -16,18 +16,20 @@ namespace {
 
 using Records = std::vector<tagStatchData>;
 
-// An outline of 100 x 60 mm from the middle of its bottom side, lock-marked at its start and
-// end as patterns that join their neighbours are.
+// An outline of 50 x 30 mm centred on the hoop's centre, where its stream starts, sewn from the
+// middle of its bottom side and lock-marked at its start and end as patterns that join their
+// neighbours are.
 std::unique_ptr<CEmbData> LockMarkedOutline() {
-    Records records{MakeCommand(kLockInEnd), test::S(0, 0)};
+    Records records{test::Jump(), test::S(0, -75), test::Jump(), test::S(0, -75),
+                    MakeCommand(kLockInEnd), test::S(0, 0)};
     const auto run = [&](int dx, int dy, int steps) {
         for (int k = 0; k < steps; ++k) records.push_back(test::S(dx, dy));
     };
-    run(100, 0, 5);
-    run(0, 100, 6);
-    run(-100, 0, 10);
-    run(0, -100, 6);
-    run(100, 0, 5);
+    run(50, 0, 5);
+    run(0, 50, 6);
+    run(-50, 0, 10);
+    run(0, -50, 6);
+    run(50, 0, 5);
     records.push_back(MakeCommand(kLockOutStart));
     records.push_back(test::S(0, 0));
     records.push_back(test::End());
@@ -36,8 +38,19 @@ std::unique_ptr<CEmbData> LockMarkedOutline() {
     return block;
 }
 
+// An outline of 20 x 10 mm made at its own size, smaller than its hooping: it lies from 5 mm
+// left to 15 mm right of the hoop's centre, and from the centre up to 10 mm above it.
+std::unique_ptr<CEmbData> SmallOffCentreOutline() {
+    auto block = test::MakeBlock({test::Jump(), test::S(-50, 0), test::S(100, 0), test::S(100, 0),
+                                  test::S(0, 100), test::S(-100, 0), test::S(-100, 0),
+                                  test::S(0, -100), test::End()});
+    block->layers[0].standardIndex = 1;
+    return block;
+}
+
 constexpr QPoint kQuiltOrigin(10, 10);
-// 2 pixels a millimetre: cells of 50 x 30 mm are 100 x 60 pixels.
+// 2 pixels a millimetre: cells of 50 x 30 mm are 100 x 60 pixels, their centres 50 and 30 pixels
+// in.
 constexpr double kPixelsPerMm = 2;
 
 QImage DrawQuilt(const CEmbData& design, const tagQuiltAxis& across, const tagQuiltAxis& down,
@@ -83,16 +96,54 @@ private slots:
 
     void outermostCellsTakeTheirAdjustedSize() {
         const auto design = LockMarkedOutline();
-        const QImage quilt = DrawQuilt(*design, {3, 50, 40}, {2, 30, 25}, false);
+        // The last column is 40 mm and the last row 25 mm, the outline stretched to fit them.
+        const QImage quilt =
+            DrawQuilt(*design, {3, 50, 40, 1, 0.8}, {2, 30, 25, 1, 25.0 / 30}, false);
         QCOMPARE(test::InkBounds(quilt), QRect(kQuiltOrigin, QSize(281, 111)));
         // The last column's cell is 80 pixels wide, the others 100.
         QVERIFY(IsInk(quilt, 210, 40));
         QVERIFY(IsInk(quilt, 290, 40));
         QVERIFY(!IsInk(quilt, 289, 40));
         QVERIFY(IsInk(quilt, 250, 120));
-        QCOMPARE(QuiltAxisOf({true, 90, 3, 55.5, 50, 150, 0}, LayoutAxis{true, 95, 1, 42, 40, 40, 0})
-                     .lastSize,
-                 40.0);
+        const tagQuiltAxis axis = QuiltAxisOf({true, 90, 3, 55.5, 50, 150, 0},
+                                              LayoutAxis{true, 95, 1, 55.5, 53, 53, 0});
+        QCOMPARE(axis.lastSize, 53.0);
+        QCOMPARE(axis.stretch, 0.9);
+        QCOMPARE(axis.lastStretch, 0.95);
+    }
+
+    // Each hooping sews the hoop's centre at its cell's centre and stretches the design about it
+    // by the layout's percent: a pattern smaller than its hooping is drawn where and as large as
+    // it is sewn, not stretched over the cell.
+    void patternsLieWhereTheirHoopingSewsThem_data() {
+        QTest::addColumn<int>("acrossPercent");
+        QTest::addColumn<int>("downPercent");
+        QTest::addColumn<bool>("built");
+        QTest::addColumn<QRect>("firstCell");
+        // Cell (0, 0) spans 10..110 x 10..70 pixels, its centre at 60, 40.
+        QTest::newRow("at its own size")
+            << 100 << 100 << false << QRect(QPoint(50, 20), QPoint(90, 40));
+        QTest::newRow("stretched by the layout")
+            << 110 << 90 << false << QRect(QPoint(49, 22), QPoint(93, 40));
+        // A design that a build already stretched by the percents is drawn as it is.
+        QTest::newRow("already stretched")
+            << 110 << 90 << true << QRect(QPoint(50, 20), QPoint(90, 40));
+    }
+
+    void patternsLieWhereTheirHoopingSewsThem() {
+        QFETCH(int, acrossPercent);
+        QFETCH(int, downPercent);
+        QFETCH(bool, built);
+        QFETCH(QRect, firstCell);
+        const auto design = SmallOffCentreOutline();
+        const tagQuiltAxis across = QuiltAxisOf({true, acrossPercent, 3, 50, 50, 150, 0},
+                                                std::nullopt, built ? acrossPercent : 100);
+        const tagQuiltAxis down = QuiltAxisOf({true, downPercent, 2, 30, 30, 60, 0}, std::nullopt,
+                                              built ? downPercent : 100);
+        const QImage quilt = DrawQuilt(*design, across, down, false);
+        QCOMPARE(test::InkBounds(quilt.copy(10, 10, 100, 60)).translated(10, 10), firstCell);
+        // The last cell of the quilt holds the same pattern, 200 pixels across and 60 down.
+        QCOMPARE(test::InkBounds(quilt), firstCell.united(firstCell.translated(200, 60)));
     }
 
     void numbersFollowTheHoopingOrder() {
