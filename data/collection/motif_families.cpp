@@ -1,6 +1,7 @@
 #include "data/collection/motif_families.h"
 
 #include "data/collection/pass_motif.h"
+#include "data/collection/stipple_motif.h"
 #include "document/layout_build/built_in_designs.h"
 
 #include <cmath>
@@ -39,41 +40,40 @@ double Chevron(int, double u, double spacing, double width) {
            std::asin(kRounding * std::sin(2 * pi * u / Period(3 * spacing, width)));
 }
 
-// Two slow waves of unrelated lengths whose phases turn from pass to pass by steps that share no
-// period with each other, so that no two neighbouring passes wander alike.
-double Meander(int pass, double u, double spacing, double width) {
-    const double slow = std::sin(2 * pi * u / Period(3.3 * spacing, width) + 2.4 * pass);
-    const double quick = std::sin(2 * pi * u / Period(1.7 * spacing, width) + 1.3 * pass);
-    return 0.27 * spacing * (0.6 * slow + 0.4 * quick);
-}
-
 struct CFamilyMotif {
     CPassMotif passes;
     CMotifTraits traits;
 };
 
-// The families after the loops, in the order of kMotifFamilies.
+constexpr int kMeander = 1;
+// The families after the loops and the meander, in the order of kMotifFamilies.
 constexpr CFamilyMotif kPassFamilies[] = {
-    {{140, Meander}, {40, 110}},
     {{120, Clamshell}, {40, 100}},
     {{120, Wave}, {40, 100}},
     {{120, Chevron}, {40, 100}},
 };
-static_assert(std::size(kPassFamilies) + 1 == kMotifFamilies.size());
+static_assert(std::size(kPassFamilies) + 2 == kMotifFamilies.size());
 
 // The loops reach the top and bottom edges; their loops cross their own strands.
 constexpr CMotifTraits kLoopTraits = {0, 10};
+// The stipple's strands stand at least its lattice spacing apart, less what the running stitches
+// cut off its rounded corners and the rounding of the needle points; its outer strands half a
+// spacing inside the edges.
+constexpr CMotifTraits kMeanderTraits = {kStippleLeastSpacing - 5, 40};
 
 }  // namespace
 
 CMotifTraits MotifTraits(int family) {
-    return family == 0 ? kLoopTraits : kPassFamilies[family - 1].traits;
+    if (family == 0) return kLoopTraits;
+    if (family == kMeander) return kMeanderTraits;
+    return kPassFamilies[family - 2].traits;
 }
 
 std::vector<MotifPoint> TraceMotif(int family, int width, int height) {
     if (family == 0) return TraceLoopMotif(width, height);
+    if (family == kMeander) return TraceStippleMotif(width, height);
     if (family < 0 || std::size_t(family) >= kMotifFamilies.size()) return {};
-    return TracePassMotif(kPassFamilies[family - 1].passes, width, height);
+    return TracePassMotif(kPassFamilies[family - 2].passes, width, height);
 }
 
 }  // namespace tessel

@@ -1,5 +1,7 @@
 #include "data/collection/pass_motif.h"
 
+#include "data/collection/motif_trace.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -9,53 +11,9 @@ namespace {
 
 using std::numbers::pi;
 
-// The largest distance between two points of the traced line, in 0.1 mm.
-constexpr double kTraceStep = 1;
 // How far below the lower of the top and bottom passes' furthest reach both are levelled off, in
 // 0.1 mm: enough that a few running stitches lie on each level stretch.
 constexpr double kLevelling = 8;
-
-class CTrace {
-public:
-    explicit CTrace(MotifPoint start) : line_{start} {}
-
-    void LineTo(MotifPoint to) {
-        const MotifPoint from = line_.back();
-        const int steps = Steps(std::hypot(to.x - from.x, to.y - from.y));
-        for (int i = 1; i <= steps; ++i)
-            line_.push_back(
-                {from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
-    }
-
-    // Along the circle round `centre` from angle `from` to angle `to`; the line is already at the
-    // starting point.
-    void ArcTo(MotifPoint centre, double radius, double from, double to) {
-        const int steps = Steps(std::abs(to - from) * radius);
-        for (int i = 1; i <= steps; ++i) {
-            const double angle = from + (to - from) * i / steps;
-            line_.push_back(
-                {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
-        }
-    }
-
-    // Along y = height + offset(x) from the current x to `to`.
-    template <typename Offset>
-    void PassTo(double to, double height, Offset offset) {
-        const double from = line_.back().x;
-        const int steps = Steps(std::abs(to - from) * 2);
-        for (int i = 1; i <= steps; ++i) {
-            const double x = from + (to - from) * i / steps;
-            line_.push_back({x, height + offset(x)});
-        }
-    }
-
-    std::vector<MotifPoint> Take() { return std::move(line_); }
-
-private:
-    static int Steps(double length) { return std::max(1, int(std::ceil(length / kTraceStep))); }
-
-    std::vector<MotifPoint> line_;
-};
 
 }  // namespace
 
@@ -75,7 +33,7 @@ std::vector<MotifPoint> TracePassMotif(const CPassMotif& motif, int width, int h
         return s * s;
     };
 
-    CTrace line({-w / 2, 0});
+    CMotifTrace line({-w / 2, 0});
     line.LineTo({-w / 2, top - spacing});
     line.ArcTo({left, top - spacing}, spacing, pi, pi / 2);
     for (int pass = 0; pass < passes; ++pass) {
