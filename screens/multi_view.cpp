@@ -65,10 +65,14 @@ void CMultiView::OnInitialUpdate() {
     OfferFamilies();
 }
 
-void CMultiView::OnScreenShown() { patternsChanged = true; }
+void CMultiView::OnScreenShown() {
+    patternsChanged = true;
+    OfferFamilies();
+}
 
 void CMultiView::OnUpdate(int hint) {
     patternsChanged = true;
+    OfferFamilies();
     if (hint != kHintLayoutSize) return;
     RefreshLayoutSize(context.doc);
     UpdateMultiScrollSizes();

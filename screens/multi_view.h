@@ -93,7 +93,8 @@ private:
     void DrawStitchedGrid(QPainter& dc, int x0, int y0);
     std::pair<tagQuiltAxis, tagQuiltAxis> StitchedAxes() const;
 
-    // The motif family: every family offered with its picture, and the user's choice taken.
+    // The motif family: every family offered with a picture from the collection of the document's
+    // hoop, and the user's choice taken.
     void OfferFamilies();
     void ChooseFamily();
 
@@ -106,6 +107,8 @@ private:
     std::tuple<int, double, double> builtInBase{-1, -1, -1};
     bool patternsChanged = true;
     QComboBox* familyBox = nullptr;
+    // The hoop whose collection the family pictures were drawn from.
+    int offeredHoop = -1;
 };
 
 }  // namespace tessel

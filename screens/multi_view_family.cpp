@@ -42,7 +42,9 @@ QString FamilyTitle(const CMotifFamily& family) {
 void CMultiView::SetFamilyBox(QComboBox* box) { familyBox = box; }
 
 void CMultiView::OfferFamilies() {
-    if (!familyBox) return;
+    // The pictures come from the collection of the document's hoop, drawn again when it changes.
+    if (!familyBox || offeredHoop == context.doc.hoopIndex) return;
+    offeredHoop = context.doc.hoopIndex;
     const QSignalBlocker quiet(familyBox);
     familyBox->clear();
     for (std::size_t i = 0; i < kMotifFamilies.size(); ++i)

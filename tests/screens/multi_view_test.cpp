@@ -1,9 +1,12 @@
 // The multiple-layout screen: the grid it draws, dragging its handles, zooming, and Next.
 #include "document/grid_rule.h"
+#include "document/hoop_table.h"
+#include "document/layout_build/built_in_designs.h"
 #include "document/string_ids.h"
 #include "render/quilt_picture.h"
 #include "tests/screens/screen_bench.h"
 
+#include <QComboBox>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -203,6 +206,93 @@ private slots:
         bench.Command(ID_VIEW_STITCHES);
         QVERIFY(!view.OnUpdateCommand(ID_VIEW_STITCHES)->checked);
         QCOMPARE(Picture(view), boxes);
+    }
+
+    // Multiple Setting refits a saved layout of 200 mm cells, holding a pattern of 180 x 180 mm
+    // made at its own size, to 1050 x 1000 mm: 210 mm cells across (105 %) and 200 mm down.
+    // Each cell shows the pattern where and as large as its hooping sews it, 189 x 180 mm round
+    // the cell's centre, not stretched over the cell.
+    void ShowStitchesDrawsAPatternWhereAndAsLargeAsItsHoopingSewsIt() {
+        CScreenBench bench;
+        bench.OpenSavedLayout();
+        CTesselToolRDoc& doc = *bench.doc;
+        bench.host.mode = MultipleSetting;
+        doc.SnapshotReferenceAxes();
+        doc.ApplyLayoutSize(1050, 1000);
+        QCOMPARE(doc.currentX, (LayoutAxis{true, 105, 5, 200, 210, 1050, 0}));
+        bench.host.ShowScreen(kMultipleLayoutScreen, false);
+        CMultiView& view = *bench.multi;
+        for (int step = 0; step < 4; ++step) bench.Command(ID_ZOOM_IN);
+        QCOMPARE(view.zoom, 1);
+        bench.Command(ID_VIEW_STITCHES);
+        const QImage picture = Picture(view);
+        const QRgb cell = qRgb(250, 250, 250);
+        // Along the first row of cells 20 mm below its top, 1 mm a pixel from 80 pixels in.
+        const auto stitchedBetween = [&](int from, int to) {
+            std::vector<int> stitched;
+            for (int x = from; x < to; ++x)
+                if (PixelAt(picture, x, 100) != cell) stitched.push_back(x);
+            return stitched;
+        };
+        // The cell's outline at 80 and 290, the pattern's sides 10.5 mm inside them.
+        const std::vector<int> first = stitchedBetween(81, 290);
+        QVERIFY(!first.empty());
+        QVERIFY2(std::abs(first.front() - 90) <= 1 && std::abs(first.back() - 280) <= 1,
+                 qPrintable(QString("%1 %2").arg(first.front()).arg(first.back())));
+        // Nothing between them: the pattern's two sides, a pixel or two wide each.
+        QVERIFY(first.size() <= 4);
+        // Down, the 180 mm pattern stands 10 mm inside its 200 mm cell.
+        int top = 81;
+        while (top < 280 && PixelAt(picture, 180, top) == cell) ++top;
+        QVERIFY2(std::abs(top - 90) <= 1, qPrintable(QString::number(top)));
+    }
+
+    // The drop-down's pictures come from the collection of the document's hoop, and are drawn
+    // again when the hoop changes.
+    void MotifPicturesComeFromTheCollectionOfTheDocumentsHoop() {
+        CScreenBench bench;
+        CTesselToolRDoc& doc = *bench.doc;
+        doc.installFolder = bench.Folder();
+        // Each family's picture design is a rectangle of its own shape, narrower in hoop 43.
+        for (const int hoop : {kHoopT5, kHoopT13})
+            for (std::size_t family = 0; family < kMotifFamilies.size(); ++family) {
+                const int half = 200 + 100 * int(family) + (hoop == kHoopT13 ? 0 : 400);
+                const auto design = MakeRect(-half, -300, half, 300);
+                CEmbTesselFile writer;
+                writer.SetFileType(CEmbFile::kQst);
+                const auto path = BuiltInDesignPath(doc.installFolder, hoop, int(family), 135, 135);
+                std::filesystem::create_directories(path.parent_path());
+                QVERIFY(writer.WriteFile(path, design.get(), nullptr, nullptr, false));
+            }
+        const auto pictures = [](const QComboBox& box) {
+            std::vector<QImage> images;
+            for (int i = 0; i < box.count(); ++i)
+                images.push_back(box.itemIcon(i).pixmap(32).toImage());
+            return images;
+        };
+        const auto offered = [&](int hoop) {
+            doc.hoopIndex = hoop;
+            QComboBox box;
+            const tagScreenContext context{doc, bench.host, bench.prompt};
+            CMultiView fresh(context);
+            fresh.SetFamilyBox(&box);
+            fresh.OnInitialUpdate();
+            return pictures(box);
+        };
+        const std::vector<QImage> wide = offered(kHoopT5);
+        const std::vector<QImage> narrow = offered(kHoopT13);
+        QCOMPARE(wide.size(), kMotifFamilies.size());
+        for (std::size_t i = 0; i < wide.size(); ++i) QVERIFY(wide[i] != narrow[i]);
+
+        QComboBox box;
+        CMultiView& view = *bench.multi;
+        doc.hoopIndex = kHoopT5;
+        view.SetFamilyBox(&box);
+        view.OnInitialUpdate();
+        QCOMPARE(pictures(box), wide);
+        doc.hoopIndex = kHoopT13;
+        view.OnUpdate(kHintLayoutSize);
+        QCOMPARE(pictures(box), narrow);
     }
 
     void NextInMultipleDesignLayoutWithoutTheDesignStays() {
