@@ -69,11 +69,6 @@ void CMultiView::RefreshStitchedDesign() {
 std::pair<tagQuiltAxis, tagQuiltAxis> CMultiView::StitchedAxes() const {
     const CTesselToolRDoc& doc = context.doc;
     const LayoutMode mode = context.host.Mode();
-    if (mode == AdjustLastPatternSize) {
-        // The layout as opened, its outermost column and row at the size they were adjusted to.
-        return {QuiltAxisOf(doc.referenceX, doc.currentX),
-                QuiltAxisOf(doc.referenceY, doc.currentY)};
-    }
     if (!dragging)
         return {QuiltAxisOf(AxisAsBuilt(mode, doc.currentX)),
                 QuiltAxisOf(AxisAsBuilt(mode, doc.currentY))};

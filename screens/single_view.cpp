@@ -124,7 +124,18 @@ void CSingleView::DrawComposition(QPainter& dc) {
     CTesselToolRDoc& doc = context.doc;
     dc.save();
     dc.setWorldTransform(HoopTransform());
-    if (doc.design.GetRecordCount() > 0) drawCtrl.DrawData(doc.design, dc, zoomPercent);
+    if (doc.design.GetRecordCount() > 0) {
+        dc.save();
+        // While a handle is dragged the stitches follow the live size: the design the build made
+        // at the pattern's size, stretched about the hoop's centre to the size being dragged.
+        if (tracker.IsTracking()) {
+            const auto [across, down] = LiveSize(tracker.rect);
+            dc.scale(double(across.percent) / doc.currentX.percent,
+                     double(down.percent) / doc.currentY.percent);
+        }
+        drawCtrl.DrawData(doc.design, dc, zoomPercent);
+        dc.restore();
+    }
 
     const MultipleDesignInfo& info = doc.StoreMultipleDesignInfo();
     const int halfWidth = TruncToInt32(info.savedX.unitSize * 0.5 * 10 * zoomPercent / 100);

@@ -2,12 +2,15 @@
 // of its pattern; in AdjustLastPatternSize the pattern is resized here within 90 % to 110 %.
 #pragma once
 
+#include "document/grid_rule.h"
 #include "gui_interfaces/screen_view.h"
 #include "render/draw_ctrl.h"
 #include "screens/emb_view.h"
 #include "screens/pattern_area.h"
 #include "screens/resize_tracker_single.h"
 #include "screens/screen_context.h"
+
+#include <utility>
 
 namespace tessel {
 
@@ -56,6 +59,8 @@ private:
     PatternArea TrackedArea(const RECT& tracked) const;
     // The tracked rectangle rounded to whole millimetres and held within the limits.
     PatternArea HeldPatternArea(const RECT& tracked) const;
+    // The size a release of the tracked rectangle would take, with its whole percents.
+    std::pair<tagWholePercentSize, tagWholePercentSize> LiveSize(const RECT& tracked) const;
 
     tagScreenContext context;
     CDrawCtrl drawCtrl;

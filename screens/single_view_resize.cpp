@@ -76,12 +76,17 @@ void CSingleView::CancelTracking() {
 void CSingleView::OnPatternTracking(const RECT& tracked) {
     // The size shown while dragging is the one the release gives: held in its limits and
     // stretched by whole percents of the design.
+    const auto [across, down] = LiveSize(tracked);
+    context.doc.UpdateStatusReadout(across.size, down.size);
+    viewport()->update();
+}
+
+std::pair<tagWholePercentSize, tagWholePercentSize> CSingleView::LiveSize(
+    const RECT& tracked) const {
     const PatternArea held = HeldPatternArea(tracked);
     const CTesselToolRDoc& doc = context.doc;
-    context.doc.UpdateStatusReadout(
-        WholePercentSize((held.left + held.right) / 10, doc.currentX.baseSize).size,
-        WholePercentSize((held.top + held.bottom) / 10, doc.currentY.baseSize).size);
-    viewport()->update();
+    return {WholePercentSize((held.left + held.right) / 10, doc.currentX.baseSize),
+            WholePercentSize((held.top + held.bottom) / 10, doc.currentY.baseSize)};
 }
 
 PatternArea CSingleView::HeldPatternArea(const RECT& tracked) const {

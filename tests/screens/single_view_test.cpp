@@ -39,6 +39,27 @@ QPoint HandlePoint(const CRectTracker& tracker, int handle) {
 
 int HitAt(const CRectTracker& tracker, QPoint p) { return tracker.HitTest(p); }
 
+// Where the design's sides lie in the picture: the first stitch out from the hoop's centre along
+// its row and its column (the approach stitch from the centre runs off them, to the corner).
+QRect DesignSides(const QImage& picture, QPoint centre) {
+    const auto dark = [&](QPoint p) { return qGray(picture.pixel(p)) < 100; };
+    const auto side = [&](QPoint step) {
+        QPoint p = centre + 5 * step;
+        while (picture.rect().contains(p + step) && !dark(p)) p += step;
+        return p;
+    };
+    return QRect(QPoint(side({-1, 0}).x(), side({0, -1}).y()),
+                 QPoint(side({1, 0}).x(), side({0, 1}).y()));
+}
+
+// The sides the dragged handle's rubber band cannot lie over: the design stays centred, so they
+// move as the dragged ones do.
+QPoint FarSides(const QRect& sides, int handle) {
+    const bool right = handle == CRectTracker::kRight || handle == CRectTracker::kBottomRight;
+    const bool bottom = handle == CRectTracker::kBottom || handle == CRectTracker::kBottomRight;
+    return {right ? sides.left() : sides.right(), bottom ? sides.top() : sides.bottom()};
+}
+
 double DesignWidth(const CEmbData& design) {
     const RECT e = design.GetExtents(0, false, false, 100);
     return e.left + e.right;
@@ -114,11 +135,22 @@ private slots:
         const QPoint from = HandlePoint(view.tracker, handle);
         const QPoint to = from + QPoint(qRound(byMm.x() * pixelsPerMm), qRound(byMm.y() * pixelsPerMm));
         QCOMPARE(HitAt(view.tracker, from), handle);
+        const QPoint centre((view.tracker.rect.left + view.tracker.rect.right) / 2,
+                            (view.tracker.rect.top + view.tracker.rect.bottom) / 2);
         SendMouse(view, QEvent::MouseButtonPress, Qt::LeftButton, from);
         SendMouse(view, QEvent::MouseMove, Qt::NoButton, to);
-        Picture(view);
+        const QPoint liveSides = FarSides(DesignSides(Picture(view), centre), handle);
         const std::string live = bench.host.panes[kPaneSingleUnitSize];
         SendMouse(view, QEvent::MouseButtonRelease, Qt::LeftButton, to);
+        // While the handle is dragged the stitches follow the live size: they stand where the
+        // design built at the size taken stands.
+        const QPoint landedSides = FarSides(DesignSides(Picture(view), centre), handle);
+        QVERIFY2((liveSides - landedSides).manhattanLength() <= 2,
+                 qPrintable(QString("live %1,%2 landed %3,%4")
+                                .arg(liveSides.x())
+                                .arg(liveSides.y())
+                                .arg(landedSides.x())
+                                .arg(landedSides.y())));
 
         // The size shown while dragging is the size taken, the size stored and the size sewn.
         const std::string landed = " " + std::to_string(width) + " x " + std::to_string(height) + "mm";
