@@ -62,7 +62,7 @@ void NeedFonts() {
 }
 
 void Redraw(QImage& buffer, CQuiltPicture& quilt, int zoom) {
-    const tagQuiltAxis axis{kCount, kUnitSize, kUnitSize};
+    const tagQuiltAxis axis{kCount, kUnitSize, kUnitSize, kUnitSize / 200, kUnitSize / 200};
     QPainter dc(&buffer);
     dc.fillRect(buffer.rect(), Qt::white);
     quilt.Draw(dc, axis, axis, kOrigin, 1.0 / zoom, buffer.rect(), true);
