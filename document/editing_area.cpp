@@ -35,7 +35,29 @@ std::optional<std::int32_t> UnscaledSize(const LayoutAxis& axis) {
 LayoutAxis LastPatternAxis(int size, double base) {
     const tagWholePercentSize landed = WholePercentSize(size, base);
     const double unit = landed.size;
-    return {1, landed.percent, 1, base, unit, unit, 0};
+    return {.valid = true,
+            .percent = landed.percent,
+            .count = 1,
+            .baseSize = base,
+            .unitSize = unit,
+            .totalSize = unit,
+            .remainder = 0};
+}
+
+// The pattern sews at the same size, however many of it the saved layout counted.
+bool SameSize(const LayoutAxis& a, const LayoutAxis& b) {
+    return a.percent == b.percent && a.unitSize == b.unitSize;
+}
+
+// The axis of the one pattern of size mm that Edit Designs works on.
+LayoutAxis SinglePatternAxis(double size) {
+    return {.valid = true,
+            .percent = 100,
+            .count = 1,
+            .baseSize = size,
+            .unitSize = size,
+            .totalSize = size,
+            .remainder = 0};
 }
 
 }  // namespace
@@ -55,18 +77,20 @@ void CTesselToolRDoc::SetSingleEditingSize(std::int32_t left, std::int32_t top, 
                                            std::int32_t bottom) {
     const double width = (std::int64_t(left) + right) / 10;
     const double height = (std::int64_t(top) + bottom) / 10;
-    currentX = {1, 100, 1, width, width, width, 0};
-    currentY = {1, 100, 1, height, height, height, 0};
+    currentX = SinglePatternAxis(width);
+    currentY = SinglePatternAxis(height);
     editingArea = {left, top, right, bottom};
 }
 
 void CTesselToolRDoc::SetLastPatternSize(int width, int height, bool clearLayoutSize) {
-    currentX = LastPatternAxis(width, currentX.baseSize);
-    currentY = LastPatternAxis(height, currentY.baseSize);
-    if (clearLayoutSize) {
-        layoutWidth = 0;
-        layoutHeight = 0;
-    }
+    const LayoutAxis x = LastPatternAxis(width, currentX.baseSize);
+    const LayoutAxis y = LastPatternAxis(height, currentY.baseSize);
+    // The layout was opened unmodified; a new size that nobody is asked to save is lost.
+    const bool resized = !SameSize(x, currentX) || !SameSize(y, currentY);
+    if (resized || (clearLayoutSize && (layoutWidth != 0 || layoutHeight != 0))) SetModifiedFlag();
+    currentX = x;
+    currentY = y;
+    if (clearLayoutSize) ClearLayoutSize();
     UpdateStatusReadout();
 }
 

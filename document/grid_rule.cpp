@@ -122,6 +122,16 @@ LayoutAxis ChooseBaseSize(int length, int hoopIndex) {
     return axis;
 }
 
+LayoutAxis AxisWithGaps(int length, int hoopIndex) {
+    for (int filled = length; filled > 0; --filled) {
+        LayoutAxis axis = ChooseBaseSize(filled, hoopIndex);
+        if (!axis.valid) continue;
+        axis.remainder = length - axis.totalSize;
+        return axis;
+    }
+    return {};
+}
+
 int ScaledSize(int percent, double base) { return TruncToInt32(percent * base / 100 + 0.5); }
 
 tagWholePercentSize WholePercentSize(int size, double base) {

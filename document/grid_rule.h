@@ -17,6 +17,10 @@ int LargestPatternFor(int hoopIndex);
 // result is a fresh, invalid record.
 LayoutAxis ChooseBaseSize(int length, int hoopIndex);
 
+// The grid of the longest length up to the given one that whole patterns fill well; what is left
+// of the length stays empty. Invalid when no length down to 1 mm is filled.
+LayoutAxis AxisWithGaps(int length, int hoopIndex);
+
 // The size in mm of a design of base mm stretched by percent, half a millimetre up.
 int ScaledSize(int percent, double base);
 

@@ -55,8 +55,19 @@ public:
     // Only in EditDesigns: one pattern of the given area (0.1 mm from the hoop centre).
     void SetSingleEditingSize(std::int32_t left, std::int32_t top, std::int32_t right,
                               std::int32_t bottom);
-    // Only in AdjustLastPatternSize: the pattern's new size in mm.
+    // Only in AdjustLastPatternSize: the pattern's new size in mm. A new size is a change of the
+    // saved layout, so the document counts as modified.
     void SetLastPatternSize(int width, int height, bool clearLayoutSize);
+    // The overall size and both axes of a layout known to be good, as a layout file restores them.
+    void RestoreLayout(std::int32_t width, std::int32_t height, const LayoutAxis& x,
+                       const LayoutAxis& y);
+    // Create Original Designs: the user's own pattern is made at the pattern size, not stretched.
+    void UseOwnPatternSize();
+    // Edit Designs: the single pattern has no overall area.
+    void ClearLayoutSize();
+    // An axis that whole patterns cannot fill well takes the grid of the longest shorter length
+    // they do fill, the rest staying empty; false when a side is shorter than one pattern.
+    bool AcceptEmptySpace();
     // Width and height of the sewing area of the document's hoop, 0.1 mm.
     std::pair<std::int32_t, std::int32_t> HoopSize() const;
     int StitchLimit() const;
@@ -123,13 +134,15 @@ public:
     int motifFamily = 0;
 
     // The layout state.
-    LayoutAxis currentX;
-    LayoutAxis currentY;
-    LayoutAxis referenceX;
-    LayoutAxis referenceY;
-    std::int32_t layoutWidth = 500;  // mm; 0 x 0 is a single pattern without an overall area
-    std::int32_t layoutHeight = 500;
-    MultipleDesignInfo multipleDesignInfo{{}, {}, 1};
+    const LayoutAxis& CurrentX() const { return currentX; }
+    const LayoutAxis& CurrentY() const { return currentY; }
+    const LayoutAxis& ReferenceX() const { return referenceX; }
+    const LayoutAxis& ReferenceY() const { return referenceY; }
+    std::int32_t LayoutWidth() const { return layoutWidth; }
+    std::int32_t LayoutHeight() const { return layoutHeight; }
+    // The layout record as last stored, or as read from the layout file opened.
+    const MultipleDesignInfo& SavedLayoutInfo() const { return multipleDesignInfo; }
+
     CEmbData design;
     // The patterns, in sewing order, and the editing area they must lie in are the element
     // controller's own list and limit.
@@ -166,6 +179,14 @@ private:
     // The "Editing Size" dialog with the hints of the badly filled axes; false on Cancel.
     bool AskForBetterSize(const LayoutAxis& x, const LayoutAxis& y, int& width, int& height);
     std::string FormatSize(double width, double height) const;
+
+    LayoutAxis currentX;
+    LayoutAxis currentY;
+    LayoutAxis referenceX;
+    LayoutAxis referenceY;
+    std::int32_t layoutWidth = 500;  // mm; 0 x 0 is a single pattern without an overall area
+    std::int32_t layoutHeight = 500;
+    MultipleDesignInfo multipleDesignInfo{{}, {}, 1};
 
     CSettingsStore& settings;
     CUserPrompt& prompt;

@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CTesselToolRDoc doc(settings, prompt, host);
     if (doc.LoadLayout(path.string())) {
         if (doc.patterns.empty() || doc.patterns.size() > 100) std::abort();
-        if (doc.layoutWidth < 0 || doc.layoutHeight < 0) std::abort();
+        if (doc.LayoutWidth() < 0 || doc.LayoutHeight() < 0) std::abort();
         if (!doc.BuildLayoutDesign() && doc.lastError == kErrorNone) std::abort();
     } else if (doc.lastError == kErrorNone) {
         std::abort();

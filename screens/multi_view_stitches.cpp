@@ -49,7 +49,7 @@ void CMultiView::RefreshStitchedDesign() {
         quilt.SetDesign(HasStitches(doc.design) ? &doc.design : nullptr);
         return;
     }
-    const std::tuple base(doc.motifFamily, doc.currentX.baseSize, doc.currentY.baseSize);
+    const std::tuple base(doc.motifFamily, doc.CurrentX().baseSize, doc.CurrentY().baseSize);
     if (base != builtInBase) {
         builtInBase = base;
         builtInRead = doc.ReadBuiltInDesign(&builtInDesign) && HasStitches(builtInDesign);
@@ -59,10 +59,10 @@ void CMultiView::RefreshStitchedDesign() {
 
 std::pair<tagQuiltAxis, tagQuiltAxis> CMultiView::StitchedAxes() const {
     const CTesselToolRDoc& doc = context.doc;
-    if (!dragging) return {QuiltAxisOf(doc.currentX), QuiltAxisOf(doc.currentY)};
+    if (!dragging) return {QuiltAxisOf(doc.CurrentX()), QuiltAxisOf(doc.CurrentY())};
     const LayoutMode mode = context.host.Mode();
-    return {QuiltAxisOf(LiveAxis(doc, mode, doc.currentX, doc.referenceX, liveWidth)),
-            QuiltAxisOf(LiveAxis(doc, mode, doc.currentY, doc.referenceY, liveHeight))};
+    return {QuiltAxisOf(LiveAxis(doc, mode, doc.CurrentX(), doc.ReferenceX(), liveWidth)),
+            QuiltAxisOf(LiveAxis(doc, mode, doc.CurrentY(), doc.ReferenceY(), liveHeight))};
 }
 
 void CMultiView::DrawStitchedGrid(QPainter& dc, int x0, int y0) {

@@ -22,7 +22,7 @@ QPoint PointOf(const QMouseEvent& event) { return event.position().toPoint(); }
 
 tagPatternLimits CSingleView::Limits() const {
     const auto [hoopWidth, hoopHeight] = context.doc.HoopSize();
-    return PatternLimits(context.doc.referenceX, context.doc.referenceY, hoopWidth, hoopHeight);
+    return PatternLimits(context.doc.ReferenceX(), context.doc.ReferenceY(), hoopWidth, hoopHeight);
 }
 
 PatternArea CSingleView::TrackedArea(const RECT& tracked) const {
@@ -79,8 +79,8 @@ void CSingleView::OnPatternTracking(const RECT& tracked) {
     const PatternArea held = HeldPatternArea(tracked);
     const CTesselToolRDoc& doc = context.doc;
     context.doc.UpdateStatusReadout(
-        WholePercentSize((held.left + held.right) / 10, doc.currentX.baseSize).size,
-        WholePercentSize((held.top + held.bottom) / 10, doc.currentY.baseSize).size);
+        WholePercentSize((held.left + held.right) / 10, doc.CurrentX().baseSize).size,
+        WholePercentSize((held.top + held.bottom) / 10, doc.CurrentY().baseSize).size);
     viewport()->update();
 }
 
@@ -103,8 +103,8 @@ void CSingleView::ApplyPatternArea() {
 
 void CSingleView::LandPatternArea() {
     const CTesselToolRDoc& doc = context.doc;
-    patternArea = CenteredPatternArea(TruncToInt32(doc.currentX.unitSize),
-                                      TruncToInt32(doc.currentY.unitSize));
+    patternArea = CenteredPatternArea(TruncToInt32(doc.CurrentX().unitSize),
+                                      TruncToInt32(doc.CurrentY().unitSize));
     viewport()->update();
 }
 

@@ -134,10 +134,7 @@ bool CTesselToolRDoc::LoadLayoutFromPath(const std::string& path) {
     multipleDesignInfo = saved;
     for (auto& element : read.elements) embCtrl.AddElement(std::move(element));
     editingArea = read.areaLimit;
-    layoutWidth = *width;
-    layoutHeight = *height;
-    currentX = *x;
-    currentY = *y;
+    RestoreLayout(*width, *height, *x, *y);
     pathName = path;
     title = std::filesystem::path(path).filename().string();
     editingSizeLocked = 0;

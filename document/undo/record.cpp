@@ -12,7 +12,7 @@ bool CRecord::Capture(CTesselToolRDoc* document) {
         if (auto copy = pattern->Clone()) elements.push_back(std::move(copy));
     }
     area = {};
-    if (document->currentX.valid && document->currentY.valid) {
+    if (document->CurrentX().valid && document->CurrentY().valid) {
         document->ComputeEditArea();
         area = document->editingArea;
     }

@@ -141,8 +141,8 @@ std::optional<tagCommandState> CEmbEditView::OnUpdateCommand(int id) const {
             return tagCommandState{true, services.designListShown()};
         case ID_STEP_PREV:
             return tagCommandState{document && document->Mode() == CreateOriginalDesigns &&
-                                   document->currentX.percent == 100 &&
-                                   document->currentY.percent == 100};
+                                   document->CurrentX().percent == 100 &&
+                                   document->CurrentY().percent == 100};
         case ID_STEP_NEXT:
         case ID_FILE_SAVE:
         case ID_FILE_SAVE_AS:
@@ -232,7 +232,7 @@ void CEmbEditView::OnUndoRedo(bool undo) {
 
 void CEmbEditView::RestoreFromRecord() {
     areaRect = {};
-    if (document->currentX.valid && document->currentY.valid) {
+    if (document->CurrentX().valid && document->CurrentY().valid) {
         document->ComputeEditArea();
         const EditingArea& area = document->editingArea;
         areaRect = {area.left, area.top, area.right, area.bottom};
@@ -293,9 +293,8 @@ void CEmbEditView::OnSewingOrder() {
 
 void CEmbEditView::OnEditingSize() {
     if (document->Mode() != EditDesigns || document->editingSizeLocked != 0) return;
-    if (document->layoutWidth != 0 || document->layoutHeight != 0) {
-        document->layoutWidth = 0;
-        document->layoutHeight = 0;
+    if (document->LayoutWidth() != 0 || document->LayoutHeight() != 0) {
+        document->ClearLayoutSize();
         areaRect = hoopRect;
         document->SetSingleEditingSize(areaRect.left, areaRect.top, areaRect.right,
                                        areaRect.bottom);

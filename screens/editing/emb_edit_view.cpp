@@ -95,7 +95,7 @@ void CEmbEditView::OnUpdate(int hint) {
 void CEmbEditView::OnScreenShown() {
     if (!document) return;
     areaRect = {};
-    if (document->currentX.valid && document->currentY.valid) {
+    if (document->CurrentX().valid && document->CurrentY().valid) {
         document->ComputeEditArea();
         const EditingArea& area = document->editingArea;
         areaRect = {area.left, area.top, area.right, area.bottom};

@@ -19,8 +19,7 @@ namespace tessel {
 bool BuildSquareLayout(CTesselToolRApp& app, int x) {
     CTesselToolRDoc& doc = app.Doc();
     app.mode = CreateOriginalDesigns;
-    doc.layoutWidth = doc.layoutHeight = 1000;
-    doc.currentX = doc.currentY = LayoutAxis{true, 100, 5, 200, 200, 1000, 0};
+    doc.RestoreLayout(1000, 1000, test::kFiveOf200, test::kFiveOf200);
     doc.ComputeEditArea();
     doc.embCtrl.AddElement(test::MakeSquareAt(x, 0, 300));
     return doc.BuildLayoutDesign();
@@ -126,7 +125,7 @@ private slots:
         QCOMPARE(fixture->ShownIds(), std::vector<int>{});
         QCOMPARE(QString::fromStdString(doc.pathName), saved);
         QCOMPARE(doc.title, std::string("quilt.tly"));
-        QCOMPARE(doc.layoutWidth, 1000);
+        QCOMPARE(doc.LayoutWidth(), 1000);
         QCOMPARE(fixture->app->mode, CreateOriginalDesigns);
         QCOMPARE(fixture->app->currentScreen, int(kEditingScreen));
         QCOMPARE(fixture->app->RecentFiles(), QStringList{saved});

@@ -128,8 +128,7 @@ private slots:
         CTesselToolRApp& app = *fixture->app;
         CTesselToolRDoc& doc = app.Doc();
         app.mode = CreateOriginalDesigns;
-        doc.layoutWidth = doc.layoutHeight = 1000;
-        doc.currentX = doc.currentY = LayoutAxis{true, 100, 5, 200, 200, 1000, 0};
+        doc.RestoreLayout(1000, 1000, test::kFiveOf200, test::kFiveOf200);
         doc.ComputeEditArea();
         doc.embCtrl.AddElement(test::MakeSquareAt(100, 0, 300));
         QVERIFY(doc.BuildLayoutDesign());

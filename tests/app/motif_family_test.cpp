@@ -24,10 +24,10 @@ constexpr int kWaves = 3;
 int RecordsOfBuiltIn(const CTesselToolRDoc& doc, int family) {
     CEmbData design;
     CEmbFile reader;
-    const bool read =
-        reader.ReadFile(BuiltInDesignPath(doc.installFolder, doc.hoopIndex, family,
-                                          int(doc.currentX.baseSize), int(doc.currentY.baseSize)),
-                        &design);
+    const bool read = reader.ReadFile(
+        BuiltInDesignPath(doc.installFolder, doc.hoopIndex, family, int(doc.CurrentX().baseSize),
+                          int(doc.CurrentY().baseSize)),
+        &design);
     return read ? design.GetRecordCount() : -1;
 }
 

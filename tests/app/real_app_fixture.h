@@ -41,8 +41,7 @@ inline bool WriteSavedLayout(CSettingsStore& settings, const QString& path, int 
     host.mode = CreateOriginalDesigns;
     CTesselToolRDoc author(settings, quiet, host);
     author.hoopIndex = hoopCode;
-    author.layoutWidth = author.layoutHeight = 1000;
-    author.currentX = author.currentY = LayoutAxis{true, 100, 5, 200, 200, 1000, 0};
+    author.RestoreLayout(1000, 1000, kFiveOf200, kFiveOf200);
     author.ComputeEditArea();
     author.embCtrl.AddElement(MakeSquareAt(100, 0, 300));
     return author.BuildLayoutDesign() && author.SaveLayoutFile(path.toStdString());

@@ -39,11 +39,11 @@ TEST_F(Document, CreationTakesHoopModelAndUnitFromTheSettings) {
     }
     CTesselToolRDoc& fresh = MakeDocument(3, 7);
     EXPECT_EQ(fresh.unitMode, 1);
-    EXPECT_EQ(fresh.layoutWidth, 500);
+    EXPECT_EQ(fresh.LayoutWidth(), 500);
     EXPECT_EQ(fresh.freshStart, 1);
     EXPECT_EQ(fresh.writeFirstValue, -1);
     EXPECT_EQ(fresh.title, "Untitled");
-    EXPECT_EQ(fresh.currentX, LayoutAxis{});
+    EXPECT_EQ(fresh.CurrentX(), LayoutAxis{});
 }
 
 TEST_F(Document, MachineTypeOfTheWrongTypeGivesTheSmallHoop) {
@@ -55,17 +55,22 @@ TEST_F(Document, MachineTypeOfTheWrongTypeGivesTheSmallHoop) {
 
 TEST_F(Document, EditingAreaIsThePatternBeforeScaling) {
     CTesselToolRDoc& doc = MakeDocument();
-    doc.currentX = {1, 110, 5, 165, 182, 910, 90};  // ceil(182 x 100 / 110) = 166 mm
-    doc.currentY = {1, 100, 6, 165, 175, 1050, 0};
+    const LayoutAxis x{1, 110, 5, 165, 182, 910, 90};  // ceil(182 x 100 / 110) = 166 mm
+    const LayoutAxis y{1, 100, 6, 165, 175, 1050, 0};
+    doc.RestoreLayout(1000, 1050, x, y);
     doc.ComputeEditArea();
     EXPECT_EQ(doc.editingArea, (EditingArea{830, 875, 830, 875}));
 
     // An invalid axis, or one whose percent cannot scale, leaves the area as it was.
-    doc.currentY.valid = 0;
-    doc.currentX.unitSize = 200;
+    LayoutAxis wider = x;
+    wider.unitSize = 200;
+    LayoutAxis invalid = y;
+    invalid.valid = 0;
+    doc.RestoreLayout(1000, 1050, wider, invalid);
     doc.ComputeEditArea();
-    doc.currentY.valid = 1;
-    doc.currentX.percent = 0;
+    LayoutAxis unscalable = wider;
+    unscalable.percent = 0;
+    doc.RestoreLayout(1000, 1050, unscalable, y);
     doc.ComputeEditArea();
     EXPECT_EQ(doc.editingArea, (EditingArea{830, 875, 830, 875}));
 }
@@ -73,22 +78,47 @@ TEST_F(Document, EditingAreaIsThePatternBeforeScaling) {
 TEST_F(Document, SingleEditingSizeAndLastPatternSize) {
     CTesselToolRDoc& doc = MakeDocument();
     doc.SetSingleEditingSize(905, 800, 905, 880);
-    EXPECT_EQ(doc.currentX, (LayoutAxis{1, 100, 1, 181, 181, 181, 0}));
-    EXPECT_EQ(doc.currentY, (LayoutAxis{1, 100, 1, 168, 168, 168, 0}));
+    EXPECT_EQ(doc.CurrentX(), (LayoutAxis{1, 100, 1, 181, 181, 181, 0}));
+    EXPECT_EQ(doc.CurrentY(), (LayoutAxis{1, 100, 1, 168, 168, 168, 0}));
     EXPECT_EQ(doc.editingArea, (EditingArea{905, 800, 905, 880}));
 
     host.mode = AdjustLastPatternSize;
-    doc.currentX.baseSize = 165;
-    doc.currentY.baseSize = 165;
+    const LayoutAxis opened{1, 100, 3, 165, 165, 495, 5};
+    doc.RestoreLayout(500, 500, opened, opened);
     // The design is stretched by whole percents: 160 mm of 165 is 96 %, which sews 158.4 mm.
     doc.SetLastPatternSize(170, 160, false);
-    EXPECT_EQ(doc.currentX, (LayoutAxis{1, 103, 1, 165, 170, 170, 0}));
-    EXPECT_EQ(doc.currentY, (LayoutAxis{1, 96, 1, 165, 158, 158, 0}));
-    EXPECT_EQ(doc.layoutWidth, 500);
+    EXPECT_EQ(doc.CurrentX(), (LayoutAxis{1, 103, 1, 165, 170, 170, 0}));
+    EXPECT_EQ(doc.CurrentY(), (LayoutAxis{1, 96, 1, 165, 158, 158, 0}));
+    EXPECT_EQ(doc.LayoutWidth(), 500);
     EXPECT_EQ(host.panes[kPaneSingleUnitSize], " 170 x 158mm");
     doc.SetLastPatternSize(170, 160, true);
-    EXPECT_EQ(doc.layoutWidth, 0);
-    EXPECT_EQ(doc.layoutHeight, 0);
+    EXPECT_EQ(doc.LayoutWidth(), 0);
+    EXPECT_EQ(doc.LayoutHeight(), 0);
+}
+
+// An opened layout whose last pattern is resized differs from its file: closing must offer to
+// save it. A size that stays as it was is no change.
+TEST_F(Document, ANewLastPatternSizeIsAChangeToSave) {
+    struct CCase {
+        const char* what;
+        int width;
+        int height;
+        bool clearLayoutSize;
+        bool modified;
+    };
+    const std::array<CCase, 4> kCases{{{"the same size dragged", 165, 165, false, false},
+                                       {"a wider pattern dragged", 170, 165, false, true},
+                                       {"a lower pattern dragged", 165, 160, false, true},
+                                       {"the same size from the dialog", 165, 165, true, true}}};
+    for (const CCase& c : kCases) {
+        SCOPED_TRACE(c.what);
+        CTesselToolRDoc& doc = MakeDocument();
+        host.mode = AdjustLastPatternSize;
+        const LayoutAxis opened{1, 100, 3, 165, 165, 495, 5};
+        doc.RestoreLayout(500, 500, opened, opened);
+        doc.SetLastPatternSize(c.width, c.height, c.clearLayoutSize);
+        EXPECT_EQ(doc.IsModified(), c.modified);
+    }
 }
 
 TEST_F(Document, HoopSizeOfBothHoops) {
@@ -211,8 +241,8 @@ TEST_F(Document, StartPageResetsTheDocument) {
     doc.freshStart = 0;
     doc.pathName = "/home/q/quilt.tly";
     doc.title = "quilt.tly";
-    doc.multipleDesignInfo.savedX.valid = 1;
-    doc.multipleDesignInfo.savedY.valid = 1;
+    doc.SetSingleEditingSize(900, 900, 900, 900);
+    doc.StoreMultipleDesignInfo();
     doc.patterns.push_back(std::make_unique<CEmbData>());
     doc.OnStartPage();
     EXPECT_EQ(host.mode, StartPage);
@@ -222,8 +252,8 @@ TEST_F(Document, StartPageResetsTheDocument) {
     EXPECT_EQ(doc.freshStart, 1);
     EXPECT_EQ(doc.pathName, "");
     EXPECT_EQ(doc.title, "Untitled");
-    EXPECT_FALSE(doc.multipleDesignInfo.savedX.valid);
-    EXPECT_FALSE(doc.multipleDesignInfo.savedY.valid);
+    EXPECT_FALSE(doc.SavedLayoutInfo().savedX.valid);
+    EXPECT_FALSE(doc.SavedLayoutInfo().savedY.valid);
     EXPECT_TRUE(doc.patterns.empty());
 }
 
@@ -236,22 +266,20 @@ TEST_F(Document, ClearDesignKeepsTheLayoutAndLocksTheSizeOnlyWhenPatternsExisted
     EXPECT_EQ(host.shownScreen, kEditingScreen);
 
     doc.patterns.push_back(std::make_unique<CEmbData>());
-    doc.layoutWidth = 0;
-    doc.layoutHeight = 0;
-    doc.currentX = {1, 100, 1, 181, 181, 181, 0};
+    doc.RestoreLayout(0, 0, {1, 100, 1, 181, 181, 181, 0}, doc.CurrentY());
     doc.OnClearDesign();
     EXPECT_TRUE(doc.patterns.empty());
     EXPECT_EQ(doc.editingSizeLocked, 1);
     EXPECT_EQ(host.mode, EditDesigns);
-    EXPECT_EQ(doc.currentX.unitSize, 181);
+    EXPECT_EQ(doc.CurrentX().unitSize, 181);
     EXPECT_EQ(host.panes[kPaneSingleUnitSize], " 181 x 0mm");
 }
 
 TEST_F(Document, RefitModesSnapshotTheAxesAndOpenTheSizeDialog) {
     CTesselToolRDoc& doc = MakeDocument();
-    doc.currentX = {1, 100, 3, 165, 165, 495, 5};
+    doc.RestoreLayout(500, 500, {1, 100, 3, 165, 165, 495, 5}, doc.CurrentY());
     doc.EnterRefitMode(MultipleSetting);
-    EXPECT_EQ(doc.referenceX, doc.currentX);
+    EXPECT_EQ(doc.ReferenceX(), doc.CurrentX());
     EXPECT_EQ(host.mode, MultipleSetting);
     EXPECT_EQ(host.shownScreen, kMultipleLayoutScreen);
     EXPECT_TRUE(host.editingSizeRequested);
@@ -259,9 +287,9 @@ TEST_F(Document, RefitModesSnapshotTheAxesAndOpenTheSizeDialog) {
     EXPECT_EQ(host.shownScreen, kSinglePatternScreen);
 
     EXPECT_EQ(doc.ModeAfterOpeningLayout(), CreateOriginalDesigns);
-    doc.layoutWidth = 0;
+    doc.RestoreLayout(0, 500, doc.CurrentX(), doc.CurrentY());
     EXPECT_EQ(doc.ModeAfterOpeningLayout(), CreateOriginalDesigns);
-    doc.layoutHeight = 0;
+    doc.RestoreLayout(0, 0, doc.CurrentX(), doc.CurrentY());
     EXPECT_EQ(doc.ModeAfterOpeningLayout(), EditDesigns);
 }
 

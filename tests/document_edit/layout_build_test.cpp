@@ -68,8 +68,7 @@ TEST_F(LayoutBuild, OnlyALayoutOutside100PercentIsResized) {
     ASSERT_TRUE(doc.BuildLayoutDesign());
     EXPECT_EQ(Pairs(doc.design.records), Pairs(flat.records));
 
-    doc.currentX.percent = 107;
-    doc.currentY.percent = 93;
+    StretchLayout(doc, 107, 93);
     CEmbData stretched;
     stretched.Copy(flat);
     ASSERT_TRUE(CEmbTesselConvert().Resize(&stretched, 107, 93));
@@ -136,8 +135,7 @@ TEST_F(LayoutBuild, ReloadingNeedsOneToAHundredPatternsAndSaysNothingItself) {
 TEST_F(LayoutBuild, AMissingBuiltInDesignSaysSoAndLeavesThePatterns) {
     CTesselToolRDoc& doc = MakePatternDocument();
     doc.embCtrl.AddElement(MakeSquareAt(0, 0, 100));
-    doc.currentX.baseSize = 165;
-    doc.currentY.baseSize = 135;
+    doc.RestoreLayout(500, 500, {.baseSize = 165}, {.baseSize = 135});
     EXPECT_FALSE(doc.LoadBuiltInDesign());
     EXPECT_EQ(LastMessage(), "Failed to open the file.");
     EXPECT_EQ(doc.patterns.size(), 1u);

@@ -19,10 +19,7 @@ protected:
                                      const LayoutAxis& x, const LayoutAxis& y) {
         CTesselToolRDoc& doc = MakeLayoutDocument(machine);
         host.mode = width != 0 || height != 0 ? CreateOriginalDesigns : EditDesigns;
-        doc.layoutWidth = width;
-        doc.layoutHeight = height;
-        doc.currentX = x;
-        doc.currentY = y;
+        doc.RestoreLayout(width, height, x, y);
         doc.ComputeEditArea();
         doc.embCtrl.AddElement(MakeSquareAt(100, 0, 300));
         EXPECT_TRUE(doc.BuildLayoutDesign());
@@ -42,8 +39,6 @@ protected:
     }
 };
 
-constexpr LayoutAxis kFiveOf200{true, 100, 5, 200, 200, 1000, 0};
-
 TEST_F(LayoutFile, AFiveByFiveLayoutReopensAsSaved) {
     const auto path = SavedLayout("quilt.tly", 3, 1000, 1000, kFiveOf200, kFiveOf200);
     EXPECT_FALSE(document->IsModified());
@@ -51,9 +46,9 @@ TEST_F(LayoutFile, AFiveByFiveLayoutReopensAsSaved) {
 
     CTesselToolRDoc& doc = MakeLayoutDocument(3);
     ASSERT_TRUE(doc.LoadLayoutFromPath(path.string()));
-    EXPECT_EQ(doc.currentX, kFiveOf200);
-    EXPECT_EQ(doc.currentY, kFiveOf200);
-    EXPECT_EQ(doc.layoutWidth, 1000);
+    EXPECT_EQ(doc.CurrentX(), kFiveOf200);
+    EXPECT_EQ(doc.CurrentY(), kFiveOf200);
+    EXPECT_EQ(doc.LayoutWidth(), 1000);
     EXPECT_EQ(host.mode, CreateOriginalDesigns);
     EXPECT_EQ(host.shownScreen, kEditingScreen);
     EXPECT_FALSE(host.editingSizeRequested);
@@ -70,8 +65,8 @@ TEST_F(LayoutFile, ASinglePatternReopensWithItsUnitSizeAsTotal) {
     const auto path = SavedLayout("single.tly", 3, 0, 0, x, y);
     CTesselToolRDoc& doc = MakeLayoutDocument(3);
     ASSERT_TRUE(doc.LoadLayoutFromPath(path.string()));
-    EXPECT_EQ(doc.currentX, (LayoutAxis{true, 104, 1, 150, 156, 156, 0}));
-    EXPECT_EQ(doc.currentY, (LayoutAxis{true, 96, 1, 150, 144, 144, 0}));
+    EXPECT_EQ(doc.CurrentX(), (LayoutAxis{true, 104, 1, 150, 156, 156, 0}));
+    EXPECT_EQ(doc.CurrentY(), (LayoutAxis{true, 96, 1, 150, 144, 144, 0}));
     EXPECT_EQ(host.mode, EditDesigns);
 }
 
@@ -92,8 +87,8 @@ TEST_F(LayoutFile, AnotherHoopIsOpenedOnlyWhenTheUserAgreesAndThenShrinks) {
     CTesselToolRDoc& doc = MakeLayoutDocument(5);
     prompt.answers = {PromptAnswer::kYes};
     ASSERT_TRUE(doc.LoadLayoutFromPath(path.string()));
-    EXPECT_EQ(doc.currentX, (LayoutAxis{true, 110, 5, 164, 180, 900, 200}));
-    EXPECT_EQ(doc.currentY, (LayoutAxis{true, 100, 5, 165, 165, 825, 5})) << "small enough";
+    EXPECT_EQ(doc.CurrentX(), (LayoutAxis{true, 110, 5, 164, 180, 900, 200}));
+    EXPECT_EQ(doc.CurrentY(), (LayoutAxis{true, 100, 5, 165, 165, 825, 5})) << "small enough";
 }
 
 TEST_F(LayoutFile, AFailedOpenKeepsTheOpenLayoutAndSaysWhy) {
@@ -156,7 +151,7 @@ TEST_F(LayoutFile, AFailedOpenKeepsTheOpenLayoutAndSaysWhy) {
         ASSERT_EQ(doc.patterns.size(), 1u);
         EXPECT_EQ(doc.patterns.front()->GetPositionPoint().x, 110);
         EXPECT_EQ(doc.design.GetRecordCount(), records);
-        EXPECT_EQ(doc.currentX, kFiveOf200);
+        EXPECT_EQ(doc.CurrentX(), kFiveOf200);
         EXPECT_TRUE(doc.IsModified());
         EXPECT_EQ(doc.title, "open.tly");
         EXPECT_EQ(doc.pathName, open.string());
@@ -236,7 +231,7 @@ TEST_F(LayoutFile, ALayoutFromAPictureFileIsSavedUnderANewName) {
     EXPECT_EQ(host.recentFiles.back(), tly.string());
     const auto back = ReadLayoutFile(tly);
     ASSERT_TRUE(back->ok);
-    EXPECT_EQ(StoredDesignInfo(back->info), StoredDesignInfo(doc.multipleDesignInfo));
+    EXPECT_EQ(StoredDesignInfo(back->info), StoredDesignInfo(doc.SavedLayoutInfo()));
 }
 
 TEST_F(LayoutFile, AWritableLayoutIsSavedInPlaceAndAReadOnlyOneAsksForAName) {

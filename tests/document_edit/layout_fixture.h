@@ -108,7 +108,7 @@ protected:
             EXPECT_EQ(back.patterns[i]->GetRecordCount(), doc.patterns[i]->GetRecordCount());
             EXPECT_EQ(back.patterns[i]->GetPositionPoint(), doc.patterns[i]->GetPositionPoint());
         }
-        EXPECT_EQ(StoredDesignInfo(back.info), StoredDesignInfo(doc.multipleDesignInfo));
+        EXPECT_EQ(StoredDesignInfo(back.info), StoredDesignInfo(doc.SavedLayoutInfo()));
     }
 
     ::tessel::testing::TempFolder folder;

@@ -10,16 +10,13 @@ namespace {
 
 using namespace test;
 
-constexpr LayoutAxis kFiveOf200{true, 100, 5, 200, 200, 1000, 0};
-
 class LayoutRoad : public LayoutTest {
 protected:
     // A saved layout of 5 x 5 patterns of 200 mm over 1000 x 1000 mm, with two patterns.
     std::filesystem::path SavedLayout() {
         CTesselToolRDoc& doc = MakeLayoutDocument(3);
         host.mode = CreateOriginalDesigns;
-        doc.layoutWidth = doc.layoutHeight = 1000;
-        doc.currentX = doc.currentY = kFiveOf200;
+        doc.RestoreLayout(1000, 1000, kFiveOf200, kFiveOf200);
         doc.ComputeEditArea();
         doc.embCtrl.AddElement(MakeSquareAt(-400, 300, 200));
         doc.embCtrl.AddElement(MakeRectAt(300, -200, 250, 100));
@@ -39,7 +36,7 @@ protected:
         ASSERT_TRUE(doc.WriteLayoutToMachine());
         ASSERT_EQ(link.calls.size(), 1u);
         EXPECT_FALSE(doc.IsModified());
-        EXPECT_EQ(StoredDesignInfo(doc.multipleDesignInfo).acrossCount, doc.currentX.count);
+        EXPECT_EQ(StoredDesignInfo(doc.SavedLayoutInfo()).acrossCount, doc.CurrentX().count);
         ExpectImageOfDocument(link.images[0]);
     }
 };
@@ -54,8 +51,8 @@ TEST_F(LayoutRoad, MultipleDesignLayoutFromTheBuiltInCollection) {
     CTesselToolRDoc& doc = MakeLayoutDocument(3);
     host.mode = MultipleDesignLayout;
     ASSERT_TRUE(doc.ApplyLayoutSize(1500, 500));
-    EXPECT_EQ(doc.currentX, (LayoutAxis{true, 107, 7, 200, 214, 1498, 2}));
-    EXPECT_EQ(doc.currentY, (LayoutAxis{true, 100, 3, 165, 165, 495, 5}));
+    EXPECT_EQ(doc.CurrentX(), (LayoutAxis{true, 107, 7, 200, 214, 1498, 2}));
+    EXPECT_EQ(doc.CurrentY(), (LayoutAxis{true, 100, 3, 165, 165, 495, 5}));
 
     ASSERT_TRUE(doc.LoadBuiltInDesign());
     ASSERT_EQ(doc.patterns.size(), 1u);
@@ -71,7 +68,7 @@ TEST_F(LayoutRoad, MultipleSettingRefitsASavedLayout) {
     CTesselToolRDoc& doc = Reopen(path);
     doc.EnterRefitMode(MultipleSetting);
     ASSERT_TRUE(doc.ApplyLayoutSize(1050, 1000));
-    EXPECT_EQ(doc.currentX, (LayoutAxis{true, 105, 5, 200, 210, 1050, 0}));
+    EXPECT_EQ(doc.CurrentX(), (LayoutAxis{true, 105, 5, 200, 210, 1050, 0}));
     ASSERT_TRUE(doc.ReloadLayoutPatterns());
     EXPECT_EQ(doc.patterns.size(), 2u);
     WriteAndCheck(doc);
@@ -83,9 +80,9 @@ TEST_F(LayoutRoad, AdjustLastPatternSizeResizesTheSavedPattern) {
     doc.EnterRefitMode(AdjustLastPatternSize);
     doc.SetLastPatternSize(190, 210, true);
     ASSERT_TRUE(doc.ReloadLayoutPatterns());
-    EXPECT_EQ(doc.multipleDesignInfo.savedWidth, 0);
-    EXPECT_EQ(doc.multipleDesignInfo.savedX.percent, 95);
-    EXPECT_EQ(doc.multipleDesignInfo.savedY.percent, 105);
+    EXPECT_EQ(doc.SavedLayoutInfo().savedWidth, 0);
+    EXPECT_EQ(doc.SavedLayoutInfo().savedX.percent, 95);
+    EXPECT_EQ(doc.SavedLayoutInfo().savedY.percent, 105);
     WriteAndCheck(doc);
 }
 
@@ -93,7 +90,7 @@ TEST_F(LayoutRoad, CreateOriginalDesignsWithEditedPatterns) {
     CTesselToolRDoc& doc = MakeLayoutDocument(3);
     host.mode = CreateOriginalDesigns;
     ASSERT_TRUE(doc.ApplyLayoutSize(1000, 1000));
-    doc.currentX.percent = doc.currentY.percent = 100;
+    doc.UseOwnPatternSize();
     doc.ComputeEditArea();
     CRecordList history;
     history.document = &doc;

@@ -130,17 +130,17 @@ TEST_F(Undo, RestoresTheSingleEditingSizeOnlyForASinglePattern) {
     history.AddRecord(3);
     ASSERT_TRUE(history.Undo());
     EXPECT_EQ(doc.editingArea, (EditingArea{1000, 1000, 1000, 1000}));
-    EXPECT_EQ(doc.currentX.unitSize, 200);
+    EXPECT_EQ(doc.CurrentX().unitSize, 200);
     EXPECT_EQ(doc.embCtrl.areaLimit, doc.editingArea) << "the controller limits to the same area";
 
     Enter(CreateOriginalDesigns);
     CTesselToolRDoc& layout = *document;
-    layout.currentX = {true, 104, 5, 200, 208, 1040, 0};
-    layout.currentY = {true, 100, 5, 200, 200, 1000, 0};
+    layout.RestoreLayout(1040, 1000, {true, 104, 5, 200, 208, 1040, 0},
+                         {true, 100, 5, 200, 200, 1000, 0});
     MoveFirst(10, 1);
-    const LayoutAxis across = layout.currentX;
+    const LayoutAxis across = layout.CurrentX();
     ASSERT_TRUE(history.Undo());
-    EXPECT_EQ(layout.currentX, across) << "a layout's grid is not replaced by a snapshot's";
+    EXPECT_EQ(layout.CurrentX(), across) << "a layout's grid is not replaced by a snapshot's";
 }
 
 TEST(RecordWithoutDocument, CaptureAndRestoreRefuse) {

@@ -22,9 +22,8 @@ const QRgb kSurround = qRgb(254, 222, 135);
 void ShowGrid(CScreenBench& bench, LayoutMode mode) {
     bench.host.mode = mode;
     CTesselToolRDoc& doc = *bench.doc;
-    doc.layoutWidth = doc.layoutHeight = 1000;
-    doc.currentX = doc.currentY = kFiveOf200;
-    doc.referenceX = doc.referenceY = kFiveOf200;
+    doc.RestoreLayout(1000, 1000, kFiveOf200, kFiveOf200);
+    doc.SnapshotReferenceAxes();
     bench.host.ShowScreen(kMultipleLayoutScreen, false);
     Picture(*bench.multi);
 }
@@ -103,7 +102,7 @@ private slots:
         SendMouse(view, QEvent::MouseButtonRelease, Qt::LeftButton, to);
         QVERIFY(!view.dragging);
         QVERIFY(view.trackRect.IsAllZero());
-        QCOMPARE(QSize(bench.doc->layoutWidth, bench.doc->layoutHeight), live);
+        QCOMPARE(QSize(bench.doc->LayoutWidth(), bench.doc->LayoutHeight()), live);
     }
 
     void LiveSizeInTheStatusBarAndARightClickPutsTheSizeBack() {
@@ -119,8 +118,8 @@ private slots:
         SendMouse(view, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(260, 240));
         QVERIFY(!view.dragging);
         QVERIFY(view.trackRect.IsAllZero());
-        QCOMPARE(bench.doc->layoutWidth, 1000);
-        QCOMPARE(bench.doc->layoutHeight, 1000);
+        QCOMPARE(bench.doc->LayoutWidth(), 1000);
+        QCOMPARE(bench.doc->LayoutHeight(), 1000);
         Picture(view);
         QCOMPARE(bench.host.panes[kPaneOverallArea], std::string(" 1000 x 1000mm"));
     }
@@ -149,12 +148,12 @@ private slots:
     void NextInCreateOriginalDesignsGoesToTheEditingScreenAtFullSize() {
         CScreenBench bench;
         ShowGrid(bench, CreateOriginalDesigns);
-        bench.doc->currentX.percent = 104;
+        StretchLayout(*bench.doc, 104, 100);
         bench.Command(ID_STEP_NEXT);
         QCOMPARE(bench.host.shown, kEditingScreen);
         QVERIFY(!bench.host.editingSizeAsked);
-        QCOMPARE(bench.doc->currentX.percent, 100);
-        QCOMPARE(bench.doc->currentX.count, 5);
+        QCOMPARE(bench.doc->CurrentX().percent, 100);
+        QCOMPARE(bench.doc->CurrentX().count, 5);
     }
 
     void ShowStitchesDrawsEachPatternOverTheGridAndOffGivesTheGridBack() {

@@ -42,8 +42,6 @@ inline char* toString(const RECT& r) {
 
 namespace tessel::test {
 
-constexpr LayoutAxis kFiveOf200{true, 100, 5, 200, 200, 1000, 0};
-
 class CRecordingLink : public CMachineLink {
 public:
     bool IsUsbLibraryLoaded() const override { return true; }
@@ -124,7 +122,7 @@ public:
     // A built-in design of the grid's base sizes in the collection folder: a rectangle of stitches
     // as large as the base sizes.
     void WriteBuiltInDesign() {
-        const int across = int(doc->currentX.baseSize), down = int(doc->currentY.baseSize);
+        const int across = int(doc->CurrentX().baseSize), down = int(doc->CurrentY().baseSize);
         const auto design = MakeRect(-across * 5, -down * 5, across * 5, down * 5);
         CEmbTesselFile writer;
         writer.SetFileType(CEmbFile::kQst);
@@ -140,8 +138,7 @@ public:
             CScreenHost saving;
             saving.mode = CreateOriginalDesigns;
             CTesselToolRDoc author(settings, prompt, saving);
-            author.layoutWidth = author.layoutHeight = 1000;
-            author.currentX = author.currentY = kFiveOf200;
+            author.RestoreLayout(1000, 1000, kFiveOf200, kFiveOf200);
             author.ComputeEditArea();
             author.embCtrl.AddElement(MakeRectAt(0, 0, 900, 900));
             QVERIFY(author.BuildLayoutDesign());
