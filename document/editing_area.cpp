@@ -1,7 +1,6 @@
-// The editing area and pattern size that follow from the axes, and the machine's limits.
+// The editing area that follows from the axes, and the machine's limits.
 #include "document/tessel_tool_doc.h"
 
-#include "document/grid_rule.h"
 #include "document/hoop_table.h"
 #include "document/string_ids.h"
 #include "document/units.h"
@@ -28,25 +27,6 @@ std::optional<std::int32_t> UnscaledSize(const LayoutAxis& axis) {
     const double tenths = double(TruncToInt32(size)) * 10;
     if (!(tenths >= 0) || tenths > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
     return std::int32_t(tenths);
-}
-
-// The axis of a last pattern resized to about size mm: its unit size is what the design
-// stretched by the whole percent really measures, so that the screen shows what is sewn.
-LayoutAxis LastPatternAxis(int size, double base) {
-    const tagWholePercentSize landed = WholePercentSize(size, base);
-    const double unit = landed.size;
-    return {.valid = true,
-            .percent = landed.percent,
-            .count = 1,
-            .baseSize = base,
-            .unitSize = unit,
-            .totalSize = unit,
-            .remainder = 0};
-}
-
-// The pattern sews at the same size, however many of it the saved layout counted.
-bool SameSize(const LayoutAxis& a, const LayoutAxis& b) {
-    return a.percent == b.percent && a.unitSize == b.unitSize;
 }
 
 // The axis of the one pattern of size mm that Edit Designs works on.
@@ -80,18 +60,6 @@ void CTesselToolRDoc::SetSingleEditingSize(std::int32_t left, std::int32_t top, 
     currentX = SinglePatternAxis(width);
     currentY = SinglePatternAxis(height);
     editingArea = {left, top, right, bottom};
-}
-
-void CTesselToolRDoc::SetLastPatternSize(int width, int height, bool clearLayoutSize) {
-    const LayoutAxis x = LastPatternAxis(width, currentX.baseSize);
-    const LayoutAxis y = LastPatternAxis(height, currentY.baseSize);
-    // The layout was opened unmodified; a new size that nobody is asked to save is lost.
-    const bool resized = !SameSize(x, currentX) || !SameSize(y, currentY);
-    if (resized || (clearLayoutSize && (layoutWidth != 0 || layoutHeight != 0))) SetModifiedFlag();
-    currentX = x;
-    currentY = y;
-    if (clearLayoutSize) ClearLayoutSize();
-    UpdateStatusReadout();
 }
 
 std::pair<std::int32_t, std::int32_t> CTesselToolRDoc::HoopSize() const {

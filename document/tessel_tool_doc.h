@@ -4,6 +4,7 @@
 
 #include "document/controller/emb_ctrl.h"
 #include "document/layout_types.h"
+#include "document/pattern_area.h"
 #include "model/design_tree/emb_data.h"
 #include "model/design_tree/emb_node.h"
 
@@ -58,6 +59,15 @@ public:
     // Only in AdjustLastPatternSize: the pattern's new size in mm. A new size is a change of the
     // saved layout, so the document counts as modified.
     void SetLastPatternSize(int width, int height, bool clearLayoutSize);
+    // A tracked area of the last pattern rounded to whole millimetres and held within 90 % to
+    // 110 % of the opened design and within the hoop.
+    PatternArea HeldLastPatternArea(const PatternArea& tracked) const;
+    // The readout while a handle is dragged: the size that releasing it gives.
+    void ShowTrackedLastPatternSize(const PatternArea& tracked);
+    // The drag of a handle ends: the pattern takes the size of the area (the overall size stays).
+    void ResizeLastPattern(const PatternArea& area);
+    // The area of the current pattern about the hoop centre, at the size that is sewn.
+    PatternArea LastPatternArea() const;
     // The overall size and both axes of a layout known to be good, as a layout file restores them.
     void RestoreLayout(std::int32_t width, std::int32_t height, const LayoutAxis& x,
                        const LayoutAxis& y);

@@ -33,9 +33,8 @@ CSingleView::CSingleView(tagScreenContext context, QWidget* parent)
 void CSingleView::OnInitialUpdate() { CEmbView::OnInitialUpdate(); }
 
 void CSingleView::OnScreenShown() {
-    const MultipleDesignInfo& info = context.doc.StoreMultipleDesignInfo();
-    patternArea =
-        CenteredPatternArea(TruncToInt32(info.savedX.unitSize), TruncToInt32(info.savedY.unitSize));
+    context.doc.StoreMultipleDesignInfo();
+    patternArea = context.doc.LastPatternArea();
     adjustMode = context.host.Mode() == AdjustLastPatternSize;
     tracker.style = adjustMode ? CRectTracker::kResizeOutside : 0;
     context.host.UpdateAllViews(kHintSinglePattern);
