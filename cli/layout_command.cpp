@@ -78,7 +78,7 @@ bool WriteResult(CHeadlessDocument& headless, const QString& path) {
                                               OneLine(headless.LastMessage("cannot be written"))));
             return false;
         case CEmbFile::kQsi:
-            doc.title = QFileInfo(path).fileName().toStdString();
+            doc.SetTitle(QFileInfo(path).fileName().toStdString());
             if (!doc.WriteLayoutToMachine()) {
                 Fail(QStringLiteral("%1: the machine image cannot be built").arg(path));
                 return false;
@@ -123,9 +123,8 @@ int RunLayout(const QCommandLineParser& parser) {
     CHeadlessDocument headless(machine->machineType,
                                QDir::cleanPath(programFolder.filePath("..")).toStdString());
     CTesselToolRDoc& doc = *headless.doc;
-    doc.motifFamily = *motif;
-    if (parser.isSet(kCollection))
-        doc.builtInDesignFolder = parser.value(kCollection).toStdString();
+    doc.ChooseMotifFamily(*motif);
+    if (parser.isSet(kCollection)) doc.UseDesignCollection(parser.value(kCollection).toStdString());
     headless.host.SetMode(MultipleDesignLayout);
     doc.ApplyLayoutSize(*width, *height);
     if (!SettleGrid(doc, parser.isSet(kAcceptGaps))) return kFailure;

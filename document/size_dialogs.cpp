@@ -36,7 +36,7 @@ CSetRangeDlg OverallSizeDialog(const CTesselToolRDoc& doc, LayoutMode mode) {
         limits.minHeight = ScaledBase(doc.ReferenceY(), 90);
     }
     return CSetRangeDlg(InitialLength(doc.LayoutWidth(), doc.CurrentX(), mode),
-                        InitialLength(doc.LayoutHeight(), doc.CurrentY(), mode), doc.unitMode,
+                        InitialLength(doc.LayoutHeight(), doc.CurrentY(), mode), doc.UnitMode(),
                         std::nullopt, std::nullopt, limits);
 }
 
@@ -46,7 +46,7 @@ CSetRangeDlg LastPatternSizeDialog(const CTesselToolRDoc& doc) {
         ScaledBase(doc.CurrentX(), 90), std::min(ScaledBase(doc.CurrentX(), 110), hoopWidth / 10),
         ScaledBase(doc.CurrentY(), 90), std::min(ScaledBase(doc.CurrentY(), 110), hoopHeight / 10)};
     return CSetRangeDlg(TruncToInt32(doc.CurrentX().unitSize),
-                        TruncToInt32(doc.CurrentY().unitSize), doc.unitMode, std::nullopt,
+                        TruncToInt32(doc.CurrentY().unitSize), doc.UnitMode(), std::nullopt,
                         std::nullopt, limits);
 }
 

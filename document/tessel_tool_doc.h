@@ -133,15 +133,43 @@ public:
     CSettingsStore& SettingsStore() const { return settings; }
 
     // The write dialog of the machine's library; none until the application binds one.
-    CMachineLink* machineLink = nullptr;
+    void BindMachineLink(CMachineLink* link) { machineLink = link; }
     // The folder that holds the program's own folder; the built-in designs lie beside it.
-    std::filesystem::path installFolder;
-    // When set, the built-in designs are read from this folder instead of the installed
+    const std::filesystem::path& InstallFolder() const { return installFolder; }
+    void SetInstallFolder(const std::filesystem::path& folder) { installFolder = folder; }
+    // From now on the built-in designs are read from this folder instead of the installed
     // collection of the hoop.
-    std::filesystem::path builtInDesignFolder;
+    void UseDesignCollection(const std::filesystem::path& folder) { builtInDesignFolder = folder; }
     // The motif family of the built-in designs (an index into kMotifFamilies); the stored one at
     // first.
-    int motifFamily = 0;
+    int MotifFamily() const { return motifFamily; }
+    // The user chooses the family of the built-in designs; the choice is kept for the next start.
+    void ChooseMotifFamily(int family);
+
+    // The file the layout was opened from or saved to, and the name it goes by.
+    const std::string& PathName() const { return pathName; }
+    const std::string& Title() const { return title; }
+    // The layout is known by this file from now on; its title is the file's name.
+    void SetPathName(const std::string& path);
+    void SetTitle(const std::string& name) { title = name; }
+
+    std::int32_t LastError() const { return lastError; }
+    std::int32_t UnitMode() const { return unitMode; }  // 1 millimetres, 0 inches
+    std::int32_t HoopIndex() const { return hoopIndex; }
+    int MachineType() const { return machineType; }  // as read at creation; 0 when none stored
+    // "Clear Design" keeps the single editing size of the patterns it cleared.
+    bool IsEditingSizeLocked() const { return editingSizeLocked != 0; }
+    // Until the user sets the editing size, the editing screen of Edit Designs starts on the
+    // whole hoop.
+    bool IsFreshStart() const { return freshStart != 0; }
+    void EndFreshStart() { freshStart = 0; }
+    // The folder the machine's write dialog offers first: the one it was left at last time.
+    const std::string& WriteFolder() const { return writeFolder; }
+    void SetWriteFolder(const std::string& folder) { writeFolder = folder; }
+    // The two values the write dialog keeps from one write to the next.
+    std::pair<std::int32_t, std::int32_t> WriteValues() const {
+        return {writeFirstValue, writeSecondValue};
+    }
 
     // The layout state.
     const LayoutAxis& CurrentX() const { return currentX; }
@@ -160,17 +188,6 @@ public:
     std::vector<std::unique_ptr<CEmbNode>>& patterns = embCtrl.elements;
     EditingArea& editingArea = embCtrl.areaLimit;
     std::int32_t lastError = kErrorNone;
-    std::string writeFolder;  // kept from one machine write to the next
-    std::int32_t writeFirstValue = -1;
-    std::int32_t writeSecondValue = 1;
-    std::uint8_t editingSizeLocked = 0;
-    std::uint8_t freshStart = 1;
-    std::int32_t unitMode = 1;  // 1 millimetres, 0 inches
-    std::int32_t hoopIndex = 43;
-
-    int machineType = 0;  // as read at creation; 0 when the settings hold none
-    std::string pathName;
-    std::string title;
 
 private:
     // The merged design against the machine's stitch limit and the layer limit; false with
@@ -197,6 +214,20 @@ private:
     std::int32_t layoutWidth = 500;  // mm; 0 x 0 is a single pattern without an overall area
     std::int32_t layoutHeight = 500;
     MultipleDesignInfo multipleDesignInfo{{}, {}, 1};
+    std::string writeFolder;  // kept from one machine write to the next
+    std::int32_t writeFirstValue = -1;
+    std::int32_t writeSecondValue = 1;
+    std::uint8_t editingSizeLocked = 0;
+    std::uint8_t freshStart = 1;
+    std::int32_t unitMode = 1;
+    std::int32_t hoopIndex = 43;
+    int machineType = 0;
+    std::string pathName;
+    std::string title;
+    CMachineLink* machineLink = nullptr;
+    std::filesystem::path installFolder;
+    std::filesystem::path builtInDesignFolder;
+    int motifFamily = 0;
 
     CSettingsStore& settings;
     CUserPrompt& prompt;

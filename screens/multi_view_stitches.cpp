@@ -24,9 +24,9 @@ LayoutAxis LiveAxis(const CTesselToolRDoc& doc, LayoutMode mode, const LayoutAxi
                     const LayoutAxis& reference, int length) {
     LayoutAxis live = reference;
     if (mode == MultipleSetting) {
-        if (!FitDesign(live, length, LargestPatternFor(doc.hoopIndex))) return current;
+        if (!FitDesign(live, length, LargestPatternFor(doc.HoopIndex()))) return current;
     } else {
-        live = ChooseBaseSize(length, doc.hoopIndex);
+        live = ChooseBaseSize(length, doc.HoopIndex());
     }
     return live.valid && live.count > 0 ? live : current;
 }
@@ -49,7 +49,7 @@ void CMultiView::RefreshStitchedDesign() {
         quilt.SetDesign(HasStitches(doc.design) ? &doc.design : nullptr);
         return;
     }
-    const std::tuple base(doc.motifFamily, doc.CurrentX().baseSize, doc.CurrentY().baseSize);
+    const std::tuple base(doc.MotifFamily(), doc.CurrentX().baseSize, doc.CurrentY().baseSize);
     if (base != builtInBase) {
         builtInBase = base;
         builtInRead = doc.ReadBuiltInDesign(&builtInDesign) && HasStitches(builtInDesign);

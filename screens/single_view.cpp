@@ -42,7 +42,7 @@ void CSingleView::OnScreenShown() {
 
 void CSingleView::OnUpdate(int hint) {
     if (hint != kHintSinglePattern) return;
-    const HoopEntry& hoop = HoopTable(context.doc.hoopIndex);
+    const HoopEntry& hoop = HoopTable(context.doc.HoopIndex());
     hoopRect = {hoop.left, hoop.top, hoop.right, hoop.bottom};
     hoopBackColor = context.doc.design.IsAllLightColors() ? kAreaBehindLightThreads : kPlainArea;
     UpdateScrollSizes();

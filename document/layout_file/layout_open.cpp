@@ -135,8 +135,7 @@ bool CTesselToolRDoc::LoadLayoutFromPath(const std::string& path) {
     for (auto& element : read.elements) embCtrl.AddElement(std::move(element));
     editingArea = read.areaLimit;
     RestoreLayout(*width, *height, *x, *y);
-    pathName = path;
-    title = std::filesystem::path(path).filename().string();
+    SetPathName(path);
     editingSizeLocked = 0;
     SetModifiedFlag(false);
 

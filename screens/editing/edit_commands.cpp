@@ -131,7 +131,7 @@ std::optional<tagCommandState> CEmbEditView::OnUpdateCommand(int id) const {
             return tagCommandState{count > 1, ordering};
         case ID_SETUP_RANGE:
             return tagCommandState{document && document->Mode() == EditDesigns &&
-                                   document->editingSizeLocked == 0};
+                                   !document->IsEditingSizeLocked()};
         case ID_ZOOM_IN:
             return tagCommandState{zoomPercent < kMaxZoom};
         case ID_ZOOM_OUT:
@@ -171,7 +171,7 @@ void CEmbEditView::Changed(std::int32_t kind, bool replaceSameKind) {
 
 void CEmbEditView::OnColors() {
     const ColorChangeResult result = RunColorChange(
-        document->embCtrl, ColorDialogSetupForProgram(document->machineType), prompt,
+        document->embCtrl, ColorDialogSetupForProgram(document->MachineType()), prompt,
         [this] { viewport()->update(); }, this);
     if (result != ColorChangeResult::kAccepted && result != ColorChangeResult::kCancelled) return;
     const bool accepted = result == ColorChangeResult::kAccepted;
@@ -185,7 +185,7 @@ void CEmbEditView::OnColors() {
 }
 
 void CEmbEditView::OnCustomColors() {
-    CCustomColorDialog dialog(ColorDialogSetupForProgram(document->machineType).customColorFile,
+    CCustomColorDialog dialog(ColorDialogSetupForProgram(document->MachineType()).customColorFile,
                               this);
     dialog.exec();
 }
@@ -292,7 +292,7 @@ void CEmbEditView::OnSewingOrder() {
 }
 
 void CEmbEditView::OnEditingSize() {
-    if (document->Mode() != EditDesigns || document->editingSizeLocked != 0) return;
+    if (document->Mode() != EditDesigns || document->IsEditingSizeLocked()) return;
     if (document->LayoutWidth() != 0 || document->LayoutHeight() != 0) {
         document->ClearLayoutSize();
         areaRect = hoopRect;
@@ -306,7 +306,7 @@ void CEmbEditView::OnEditingSize() {
     const tagAreaSize minimum = hasDesigns ? MinimumAreaSize(document->embCtrl.GetUnionRect(false))
                                            : tagAreaSize{1000, 1000};
     CSetRangeDlg dialog((areaRect.right + areaRect.left) / 10,
-                        (areaRect.bottom + areaRect.top) / 10, document->unitMode, std::nullopt,
+                        (areaRect.bottom + areaRect.top) / 10, document->UnitMode(), std::nullopt,
                         std::nullopt,
                         {minimum.width / 10, hoopWidth / 10, minimum.height / 10, hoopHeight / 10});
     if (prompt.RunEditingSize(dialog)) {
@@ -318,12 +318,12 @@ void CEmbEditView::OnEditingSize() {
         document->SetSingleEditingSize(areaRect.left, areaRect.top, areaRect.right,
                                        areaRect.bottom);
         document->UpdateStatusReadout();
-        if (!document->freshStart && hasDesigns) document->SetModifiedFlag();
+        if (!document->IsFreshStart() && hasDesigns) document->SetModifiedFlag();
         records.AddRecord(kRecordEditingSize);
         RedrawBackground();
         viewport()->update();
     }
-    document->freshStart = 0;
+    document->EndFreshStart();
 }
 
 void CEmbEditView::OnBackColor() {

@@ -60,7 +60,7 @@ CEmbEditView::~CEmbEditView() {
 int CEmbEditView::ElementCount() const { return document ? int(document->patterns.size()) : 0; }
 
 void CEmbEditView::ReadHoop() {
-    const HoopEntry& hoop = HoopTable(document ? document->hoopIndex : kHoopT13);
+    const HoopEntry& hoop = HoopTable(document ? document->HoopIndex() : kHoopT13);
     const RECT hoopExtents{hoop.left, hoop.top, hoop.right, hoop.bottom};
     if (hoopExtents == hoopRect) return;
     hoopRect = hoopExtents;
@@ -101,10 +101,10 @@ void CEmbEditView::OnScreenShown() {
         areaRect = {area.left, area.top, area.right, area.bottom};
     }
     backgroundDirty = 1;
-    areaResizable = document->Mode() == EditDesigns && document->editingSizeLocked == 0;
-    if (areaResizable && document->freshStart) {
+    areaResizable = document->Mode() == EditDesigns && !document->IsEditingSizeLocked();
+    if (areaResizable && document->IsFreshStart()) {
         // A fresh start edits on the whole hoop.
-        const HoopEntry& hoop = HoopTable(document->hoopIndex);
+        const HoopEntry& hoop = HoopTable(document->HoopIndex());
         areaRect = {hoop.left, hoop.top, hoop.right, hoop.bottom};
         document->SetSingleEditingSize(areaRect.left, areaRect.top, areaRect.right,
                                        areaRect.bottom);

@@ -134,7 +134,7 @@ private slots:
         QVERIFY(doc.BuildLayoutDesign());
         doc.SetModifiedFlag();
         QTemporaryDir drive;
-        doc.writeFolder = drive.path().toStdString();
+        doc.SetWriteFolder(drive.path().toStdString());
         app.GoToSinglePattern(false);
 
         test::WhenModalShows(test::ClickWrite);
@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(design.GetRecordCount(), doc.design.GetRecordCount());
         QCOMPARE(info.savedX.count, 5);
         QVERIFY(!doc.IsModified());
-        QCOMPARE(QString::fromStdString(doc.writeFolder), drive.path());
+        QCOMPARE(QString::fromStdString(doc.WriteFolder()), drive.path());
     }
 
 private:

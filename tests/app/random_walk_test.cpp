@@ -92,7 +92,7 @@ private:
             if (Pick(4) == 0) continue;
             test::AnswerEditingSize(prompt, 100 + Pick(2000), 100 + Pick(2000));
         }
-        f.Doc().writeFolder = f.File(QStringLiteral("drive")).toStdString();
+        f.Doc().SetWriteFolder(f.File(QStringLiteral("drive")).toStdString());
     }
 
     std::string Click() {

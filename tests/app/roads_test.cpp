@@ -73,11 +73,11 @@ Step Write() {
     return [](CRealAppFixture& f) {
         const QString drive = f.File(QStringLiteral("drive"));
         QDir().mkpath(drive);
-        f.Doc().writeFolder = drive.toStdString();
+        f.Doc().SetWriteFolder(drive.toStdString());
         QVERIFY(f.app->CommandState(ID_USB_WRITE).enabled);
         f.Command(ID_USB_WRITE);
         const QString written =
-            QDir(drive).filePath(QString::fromStdString(MachineFileName(f.Doc().title)));
+            QDir(drive).filePath(QString::fromStdString(MachineFileName(f.Doc().Title())));
         QVERIFY(QFileInfo(written).size() > 0);
         QVERIFY(!f.prompt.shown.empty());
         QCOMPARE(QString::fromStdString(f.prompt.shown.back().text),
@@ -292,8 +292,8 @@ private slots:
 
         const auto again = OpenSettingsStore();
         QVERIFY(f.Start({}, again.get()));
-        QCOMPARE(f.Doc().unitMode, 1);
-        QCOMPARE(f.Doc().machineType, int(kDefaultMachineType));
+        QCOMPARE(f.Doc().UnitMode(), 1);
+        QCOMPARE(f.Doc().MachineType(), int(kDefaultMachineType));
         for (const Step& step : kToSingle) Take(step);
         Take(Write());
         Take(Cmd(ID_FILE_NEW));

@@ -27,7 +27,7 @@ TEST_F(BuiltInLayout, LoadsTheChosenDesignStretchedToThePatternSize) {
         SCOPED_TRACE(::testing::Message() << "machine " << c.machineType << ", " << c.width << " x "
                                           << c.height << " mm");
         CTesselToolRDoc& doc = MakeDocument(c.machineType);
-        doc.installFolder = test::StageFolder();
+        doc.SetInstallFolder(test::StageFolder());
         doc.ApplyLayoutSize(c.width, c.height);
         ASSERT_TRUE(doc.CurrentX().valid && doc.CurrentY().valid);
 

@@ -32,17 +32,17 @@ TEST_F(Document, CreationTakesHoopModelAndUnitFromTheSettings) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.model);
         CTesselToolRDoc& doc = MakeDocument(c.machineType);
-        EXPECT_EQ(doc.hoopIndex, c.hoop);
+        EXPECT_EQ(doc.HoopIndex(), c.hoop);
         EXPECT_EQ(doc.StitchLimit(), c.stitchLimit);
         doc.UpdateStatusReadout();
         EXPECT_EQ(host.panes[kPaneModel], c.model);
     }
     CTesselToolRDoc& fresh = MakeDocument(3, 7);
-    EXPECT_EQ(fresh.unitMode, 1);
+    EXPECT_EQ(fresh.UnitMode(), 1);
     EXPECT_EQ(fresh.LayoutWidth(), 500);
-    EXPECT_EQ(fresh.freshStart, 1);
-    EXPECT_EQ(fresh.writeFirstValue, -1);
-    EXPECT_EQ(fresh.title, "Untitled");
+    EXPECT_EQ(fresh.IsFreshStart(), 1);
+    EXPECT_EQ(fresh.WriteValues(), (std::pair{-1, 1}));
+    EXPECT_EQ(fresh.Title(), "Untitled");
     EXPECT_EQ(fresh.CurrentX(), LayoutAxis{});
 }
 
@@ -50,7 +50,7 @@ TEST_F(Document, MachineTypeOfTheWrongTypeGivesTheSmallHoop) {
     settings.CreateKey(SettingsHive::kCurrentUser, kProductKey, nullptr);
     settings.WriteString(SettingsHive::kCurrentUser, kProductKey, kMachineTypeValue, "3");
     CTesselToolRDoc doc(settings, prompt, host);
-    EXPECT_EQ(doc.hoopIndex, 43);
+    EXPECT_EQ(doc.HoopIndex(), 43);
 }
 
 TEST_F(Document, EditingAreaIsThePatternBeforeScaling) {
@@ -196,7 +196,7 @@ TEST_F(Document, StatusReadoutWhileDragging) {
 TEST_F(Document, CancelledUnitDialogChangesNothing) {
     CTesselToolRDoc& doc = MakeDocument();
     doc.ChangeUnit();
-    EXPECT_EQ(doc.unitMode, 1);
+    EXPECT_EQ(doc.UnitMode(), 1);
     EXPECT_TRUE(host.panes.empty());
 }
 
@@ -237,10 +237,13 @@ TEST_F(Document, LastErrorMessages) {
 TEST_F(Document, StartPageResetsTheDocument) {
     CTesselToolRDoc& doc = MakeDocument();
     host.mode = EditDesigns;
-    doc.editingSizeLocked = 1;
-    doc.freshStart = 0;
-    doc.pathName = "/home/q/quilt.tly";
-    doc.title = "quilt.tly";
+    // Clearing patterns locks the editing size.
+    doc.patterns.push_back(std::make_unique<CEmbData>());
+    doc.OnClearDesign();
+    ASSERT_TRUE(doc.IsEditingSizeLocked());
+    doc.EndFreshStart();
+    doc.SetPathName("/home/q/quilt.tly");
+    EXPECT_EQ(doc.Title(), "quilt.tly");
     doc.SetSingleEditingSize(900, 900, 900, 900);
     doc.StoreMultipleDesignInfo();
     doc.patterns.push_back(std::make_unique<CEmbData>());
@@ -248,10 +251,10 @@ TEST_F(Document, StartPageResetsTheDocument) {
     EXPECT_EQ(host.mode, StartPage);
     EXPECT_EQ(host.shownScreen, kStartPageScreen);
     EXPECT_EQ(host.hints, std::vector<int>{1});
-    EXPECT_EQ(doc.editingSizeLocked, 0);
-    EXPECT_EQ(doc.freshStart, 1);
-    EXPECT_EQ(doc.pathName, "");
-    EXPECT_EQ(doc.title, "Untitled");
+    EXPECT_EQ(doc.IsEditingSizeLocked(), 0);
+    EXPECT_EQ(doc.IsFreshStart(), 1);
+    EXPECT_EQ(doc.PathName(), "");
+    EXPECT_EQ(doc.Title(), "Untitled");
     EXPECT_FALSE(doc.SavedLayoutInfo().savedX.valid);
     EXPECT_FALSE(doc.SavedLayoutInfo().savedY.valid);
     EXPECT_TRUE(doc.patterns.empty());
@@ -261,7 +264,7 @@ TEST_F(Document, ClearDesignKeepsTheLayoutAndLocksTheSizeOnlyWhenPatternsExisted
     CTesselToolRDoc& doc = MakeDocument();
     host.mode = CreateOriginalDesigns;
     doc.OnClearDesign();
-    EXPECT_EQ(doc.editingSizeLocked, 0);
+    EXPECT_EQ(doc.IsEditingSizeLocked(), 0);
     EXPECT_EQ(host.mode, CreateOriginalDesigns);
     EXPECT_EQ(host.shownScreen, kEditingScreen);
 
@@ -269,7 +272,7 @@ TEST_F(Document, ClearDesignKeepsTheLayoutAndLocksTheSizeOnlyWhenPatternsExisted
     doc.RestoreLayout(0, 0, {1, 100, 1, 181, 181, 181, 0}, doc.CurrentY());
     doc.OnClearDesign();
     EXPECT_TRUE(doc.patterns.empty());
-    EXPECT_EQ(doc.editingSizeLocked, 1);
+    EXPECT_EQ(doc.IsEditingSizeLocked(), 1);
     EXPECT_EQ(host.mode, EditDesigns);
     EXPECT_EQ(doc.CurrentX().unitSize, 181);
     EXPECT_EQ(host.panes[kPaneSingleUnitSize], " 181 x 0mm");

@@ -119,7 +119,7 @@ TEST_F(LayoutBuild, ReloadingNeedsOneToAHundredPatternsAndSaysNothingItself) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(WriteDesignFile(folder.path() / c.name, design, c.patterns, nullptr, 31));
         CTesselToolRDoc& doc = MakePatternDocument();
-        doc.pathName = (folder.path() / c.name).string();
+        doc.SetPathName((folder.path() / c.name).string());
         doc.lastError = kErrorHoopSizeDiffers;  // a code left by an earlier operation
         EXPECT_EQ(doc.ReloadLayoutPatterns(), c.result);
         EXPECT_EQ(doc.lastError, c.result ? kErrorNone : kErrorHoopSizeDiffers);
@@ -127,7 +127,7 @@ TEST_F(LayoutBuild, ReloadingNeedsOneToAHundredPatternsAndSaysNothingItself) {
         EXPECT_EQ(doc.patterns.size(), c.result ? 2u : 0u);
     }
     CTesselToolRDoc& doc = MakePatternDocument();
-    doc.pathName = (folder.path() / "missing.tly").string();
+    doc.SetPathName((folder.path() / "missing.tly").string());
     EXPECT_FALSE(doc.ReloadLayoutPatterns());
     EXPECT_EQ(doc.lastError, kErrorDesignData);
 }
@@ -145,7 +145,7 @@ TEST_F(LayoutBuild, TheMachineImageGoesToTheLibraryUnderTheTitlesName) {
     CTesselToolRDoc& doc = MakePatternDocument(6);
     doc.embCtrl.AddElement(MakeSquareAt(0, 0, 100));
     ASSERT_TRUE(doc.BuildLayoutDesign());
-    doc.title = "quilt.tly";
+    doc.SetTitle("quilt.tly");
     doc.SetModifiedFlag();
     ASSERT_TRUE(doc.WriteLayoutToMachine());
     ASSERT_EQ(link.calls.size(), 1u);
@@ -155,8 +155,8 @@ TEST_F(LayoutBuild, TheMachineImageGoesToTheLibraryUnderTheTitlesName) {
     EXPECT_EQ(call.linkFlag, 0) << "models 6 and 7 never link, USB library or not";
     EXPECT_EQ(call.model, 0);
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(doc.writeFolder, "/media/quilt-stick") << "kept for the next write";
-    EXPECT_EQ(doc.writeFirstValue, 0);
+    EXPECT_EQ(doc.WriteFolder(), "/media/quilt-stick") << "kept for the next write";
+    EXPECT_EQ(doc.WriteValues().first, 0);
     ExpectImageOfDocument(link.images[0]);
 
     doc.ResetDocument();
@@ -184,7 +184,7 @@ TEST_F(LayoutBuild, ExportWritesTheJoinedDesignAsDstOrExp) {
     doc.embCtrl.AddElement(MakeSquareAt(0, 400, 150));
     ASSERT_TRUE(doc.embCtrl.AnyHasLockMarks());
     ASSERT_TRUE(doc.BuildLayoutDesign());
-    doc.title = "border.tly";
+    doc.SetTitle("border.tly");
     for (const char* name : {"border.dst", "border.exp"}) {
         SCOPED_TRACE(name);
         const std::filesystem::path path = folder.path() / name;

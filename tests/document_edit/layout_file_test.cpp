@@ -42,7 +42,7 @@ protected:
 TEST_F(LayoutFile, AFiveByFiveLayoutReopensAsSaved) {
     const auto path = SavedLayout("quilt.tly", 3, 1000, 1000, kFiveOf200, kFiveOf200);
     EXPECT_FALSE(document->IsModified());
-    EXPECT_EQ(document->pathName, path.string());
+    EXPECT_EQ(document->PathName(), path.string());
 
     CTesselToolRDoc& doc = MakeLayoutDocument(3);
     ASSERT_TRUE(doc.LoadLayoutFromPath(path.string()));
@@ -52,7 +52,7 @@ TEST_F(LayoutFile, AFiveByFiveLayoutReopensAsSaved) {
     EXPECT_EQ(host.mode, CreateOriginalDesigns);
     EXPECT_EQ(host.shownScreen, kEditingScreen);
     EXPECT_FALSE(host.editingSizeRequested);
-    EXPECT_EQ(doc.freshStart, 0);
+    EXPECT_EQ(doc.IsFreshStart(), 0);
     EXPECT_EQ(doc.editingArea, (EditingArea{1100, 1100, 1100, 1100})) << "the whole hoop";
     ASSERT_EQ(doc.patterns.size(), 1u);
     EXPECT_EQ(doc.patterns[0]->GetPositionPoint(), (POINT{100, 0}));
@@ -153,8 +153,8 @@ TEST_F(LayoutFile, AFailedOpenKeepsTheOpenLayoutAndSaysWhy) {
         EXPECT_EQ(doc.design.GetRecordCount(), records);
         EXPECT_EQ(doc.CurrentX(), kFiveOf200);
         EXPECT_TRUE(doc.IsModified());
-        EXPECT_EQ(doc.title, "open.tly");
-        EXPECT_EQ(doc.pathName, open.string());
+        EXPECT_EQ(doc.Title(), "open.tly");
+        EXPECT_EQ(doc.PathName(), open.string());
         EXPECT_TRUE(host.recentFiles.empty());
     }
 }
@@ -193,20 +193,22 @@ TEST_F(LayoutFile, ALayoutRecordBeyondTheLongestLayoutIsRefused) {
 TEST_F(LayoutFile, OpenOffersLayoutAndPictureFilesAndRemembersThePath) {
     const auto path = SavedLayout("quilt.tly", 3, 1000, 1000, kFiveOf200, kFiveOf200);
     CTesselToolRDoc& doc = MakeLayoutDocument(3);
-    doc.editingSizeLocked = 1;
+    doc.embCtrl.AddElement(MakeSquareAt(0, 0, 100));
+    doc.OnClearDesign();
+    ASSERT_TRUE(doc.IsEditingSizeLocked());
     prompt.paths = {path.string()};
     ASSERT_TRUE(doc.OpenLayout());
     ASSERT_EQ(prompt.fileDialogs.size(), 1u);
     EXPECT_EQ(prompt.fileDialogs[0].filter, "TLY File (*.tly)|*.tly|QSI File (*.qsi)|*.qsi||");
     EXPECT_EQ(prompt.fileDialogs[0].defaultExtension, "tly");
     EXPECT_EQ(prompt.fileDialogs[0].initialName, "");
-    EXPECT_EQ(doc.title, "quilt.tly");
-    EXPECT_EQ(doc.pathName, path.string());
-    EXPECT_EQ(doc.editingSizeLocked, 0);
+    EXPECT_EQ(doc.Title(), "quilt.tly");
+    EXPECT_EQ(doc.PathName(), path.string());
+    EXPECT_EQ(doc.IsEditingSizeLocked(), 0);
     EXPECT_EQ(host.recentFiles, std::vector<std::string>{path.string()});
 
     EXPECT_FALSE(doc.OpenLayout()) << "cancelled";
-    EXPECT_EQ(doc.pathName, path.string());
+    EXPECT_EQ(doc.PathName(), path.string());
 
     doc.SetModifiedFlag();
     prompt.answers = {PromptAnswer::kCancel};
@@ -227,7 +229,7 @@ TEST_F(LayoutFile, ALayoutFromAPictureFileIsSavedUnderANewName) {
     ASSERT_EQ(prompt.fileDialogs.size(), 2u);
     EXPECT_EQ(prompt.fileDialogs[1].filter, "TLY File (*.tly)|*.tly||");
     EXPECT_EQ(prompt.fileDialogs[1].initialName, "quilt.qsi");
-    EXPECT_EQ(doc.pathName, tly.string());
+    EXPECT_EQ(doc.PathName(), tly.string());
     EXPECT_EQ(host.recentFiles.back(), tly.string());
     const auto back = ReadLayoutFile(tly);
     ASSERT_TRUE(back->ok);

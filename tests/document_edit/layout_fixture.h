@@ -87,8 +87,8 @@ class LayoutTest : public testing::DocumentTest {
 protected:
     CTesselToolRDoc& MakeLayoutDocument(std::optional<std::uint32_t> machineType = 3) {
         CTesselToolRDoc& doc = MakeDocument(machineType);
-        doc.machineLink = &link;
-        doc.installFolder = folder.path();
+        doc.BindMachineLink(&link);
+        doc.SetInstallFolder(folder.path());
         return doc;
     }
 
@@ -98,7 +98,7 @@ protected:
         const std::unique_ptr<ReadBack> read = ReadImage(image);
         const ReadBack& back = *read;
         ASSERT_TRUE(back.ok);
-        EXPECT_EQ(back.hoopCode, doc.hoopIndex);
+        EXPECT_EQ(back.hoopCode, doc.HoopIndex());
         EXPECT_EQ(Pairs(back.design.records), Pairs(doc.design.records));
         EXPECT_EQ(back.design.GetLayerCount(), doc.design.GetLayerCount());
         ASSERT_EQ(back.patterns.size(), doc.patterns.size());

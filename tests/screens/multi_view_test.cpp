@@ -189,7 +189,7 @@ private slots:
         // While the corner is dragged to 800 x 700 mm the stitches follow the live grid.
         SendMouse(view, QEvent::MouseButtonPress, Qt::LeftButton, Inside(view.handles[0]));
         SendMouse(view, QEvent::MouseMove, Qt::NoButton, QPoint(260, 240));
-        const LayoutAxis liveX = ChooseBaseSize(800, bench.doc->hoopIndex);
+        const LayoutAxis liveX = ChooseBaseSize(800, bench.doc->HoopIndex());
         QVERIFY(liveX.valid);
         const int liveRight = 80 + QuiltAxisOf(liveX).EdgeAt(liveX.count, 1.0 / view.zoom);
         const QImage live = Picture(view);

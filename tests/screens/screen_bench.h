@@ -91,8 +91,8 @@ public:
         settings.WriteDword(SettingsHive::kCurrentUser, kProductKey, kMachineTypeValue, 3);
         settings.WriteDword(SettingsHive::kCurrentUser, kSettingsKey, kUnitModeValue, 1);
         doc = std::make_unique<CTesselToolRDoc>(settings, prompt, host);
-        doc->machineLink = &link;
-        doc->builtInDesignFolder = Folder();
+        doc->BindMachineLink(&link);
+        doc->UseDesignCollection(Folder());
         const tagScreenContext context{*doc, host, prompt};
         multi = std::make_unique<CMultiView>(context);
         single = std::make_unique<CSingleView>(context);
