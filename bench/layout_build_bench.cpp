@@ -55,12 +55,12 @@ struct Layout {
         for (int i = 0; i < kPatterns; ++i) {
             auto pattern = MakePattern(i);
             pattern->SetPosition(-810 + (i % 10) * 180, -810 + (i / 10) * 180);
-            doc.embCtrl.AddElement(std::move(pattern));
+            doc.EmbCtrl().AddElement(std::move(pattern));
         }
     }
     int PatternRecords() const {
         int sum = 0;
-        for (const auto& p : doc.patterns) sum += p->GetRecordCount();
+        for (const auto& p : doc.Patterns()) sum += p->GetRecordCount();
         return sum;
     }
 
@@ -80,7 +80,7 @@ void BM_BuildLayoutDesign(benchmark::State& state) {
             break;
         }
     }
-    state.counters["design records"] = layout.doc.design.GetRecordCount();
+    state.counters["design records"] = layout.doc.Design().GetRecordCount();
     state.SetItemsProcessed(state.iterations() * layout.PatternRecords());
 }
 BENCHMARK(BM_BuildLayoutDesign)->Args({100, 100})->Args({107, 93})->Unit(benchmark::kMillisecond);

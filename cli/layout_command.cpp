@@ -141,8 +141,8 @@ int RunLayout(const QCommandLineParser& parser) {
         answer.insert(QStringLiteral("ok"), true);
         answer.insert(QStringLiteral("across"), AxisToJson(doc.CurrentX()));
         answer.insert(QStringLiteral("down"), AxisToJson(doc.CurrentY()));
-        answer.insert(QStringLiteral("records"), doc.design.GetRecordCount());
-        answer.insert(QStringLiteral("layers"), doc.design.GetLayerCount());
+        answer.insert(QStringLiteral("records"), doc.Design().GetRecordCount());
+        answer.insert(QStringLiteral("layers"), doc.Design().GetLayerCount());
         answer.insert(QStringLiteral("path"), out);
         PrintJson(answer);
     } else {

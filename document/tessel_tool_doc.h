@@ -181,13 +181,14 @@ public:
     // The layout record as last stored, or as read from the layout file opened.
     const MultipleDesignInfo& SavedLayoutInfo() const { return multipleDesignInfo; }
 
-    CEmbData design;
-    // The patterns, in sewing order, and the editing area they must lie in are the element
-    // controller's own list and limit.
-    CEmbCtrl embCtrl;
-    std::vector<std::unique_ptr<CEmbNode>>& patterns = embCtrl.elements;
-    EditingArea& editingArea = embCtrl.areaLimit;
-    std::int32_t lastError = kErrorNone;
+    // The merged design of one pattern that the last build left.
+    const CEmbData& Design() const { return design; }
+    // The element controller holds the patterns, in sewing order, and the editing area they
+    // must lie in; the editing screen edits them through its operations.
+    CEmbCtrl& EmbCtrl() { return embCtrl; }
+    const CEmbCtrl& EmbCtrl() const { return embCtrl; }
+    const std::vector<std::unique_ptr<CEmbNode>>& Patterns() const { return embCtrl.elements; }
+    const EditingArea& EditArea() const { return embCtrl.areaLimit; }
 
 private:
     // The merged design against the machine's stitch limit and the layer limit; false with
@@ -214,6 +215,11 @@ private:
     std::int32_t layoutWidth = 500;  // mm; 0 x 0 is a single pattern without an overall area
     std::int32_t layoutHeight = 500;
     MultipleDesignInfo multipleDesignInfo{{}, {}, 1};
+    CEmbData design;
+    CEmbCtrl embCtrl;
+    std::vector<std::unique_ptr<CEmbNode>>& patterns = embCtrl.elements;
+    EditingArea& editingArea = embCtrl.areaLimit;
+    std::int32_t lastError = kErrorNone;
     std::string writeFolder;  // kept from one machine write to the next
     std::int32_t writeFirstValue = -1;
     std::int32_t writeSecondValue = 1;

@@ -46,7 +46,7 @@ void CMultiView::RefreshStitchedDesign() {
     const CTesselToolRDoc& doc = context.doc;
     if (context.host.Mode() != MultipleDesignLayout) {
         // The layout's own pattern, which may have changed under the same address.
-        quilt.SetDesign(HasStitches(doc.design) ? &doc.design : nullptr);
+        quilt.SetDesign(HasStitches(doc.Design()) ? &doc.Design() : nullptr);
         return;
     }
     const std::tuple base(doc.MotifFamily(), doc.CurrentX().baseSize, doc.CurrentY().baseSize);

@@ -44,7 +44,7 @@ void CSingleView::OnUpdate(int hint) {
     if (hint != kHintSinglePattern) return;
     const HoopEntry& hoop = HoopTable(context.doc.HoopIndex());
     hoopRect = {hoop.left, hoop.top, hoop.right, hoop.bottom};
-    hoopBackColor = context.doc.design.IsAllLightColors() ? kAreaBehindLightThreads : kPlainArea;
+    hoopBackColor = context.doc.Design().IsAllLightColors() ? kAreaBehindLightThreads : kPlainArea;
     UpdateScrollSizes();
     RedrawBackground();
     viewport()->update();
@@ -123,7 +123,7 @@ void CSingleView::DrawComposition(QPainter& dc) {
     CTesselToolRDoc& doc = context.doc;
     dc.save();
     dc.setWorldTransform(HoopTransform());
-    if (doc.design.GetRecordCount() > 0) drawCtrl.DrawData(doc.design, dc, zoomPercent);
+    if (doc.Design().GetRecordCount() > 0) drawCtrl.DrawData(doc.Design(), dc, zoomPercent);
 
     const MultipleDesignInfo& info = doc.StoreMultipleDesignInfo();
     const int halfWidth = TruncToInt32(info.savedX.unitSize * 0.5 * 10 * zoomPercent / 100);

@@ -21,7 +21,7 @@ bool BuildSquareLayout(CTesselToolRApp& app, int x) {
     app.mode = CreateOriginalDesigns;
     doc.RestoreLayout(1000, 1000, test::kFiveOf200, test::kFiveOf200);
     doc.ComputeEditArea();
-    doc.embCtrl.AddElement(test::MakeSquareAt(x, 0, 300));
+    doc.EmbCtrl().AddElement(test::MakeSquareAt(x, 0, 300));
     return doc.BuildLayoutDesign();
 }
 
@@ -141,7 +141,7 @@ private slots:
         doc.ResetDocument();
 
         // Unsaved work first: Cancel on the question keeps it.
-        doc.embCtrl.AddElement(test::MakeSquareAt(0, 0, 100));
+        doc.EmbCtrl().AddElement(test::MakeSquareAt(0, 0, 100));
         doc.SetModifiedFlag(true);
         fixture->prompt.answers = {PromptAnswer::kCancel};
         {

@@ -130,7 +130,7 @@ private slots:
         app.mode = CreateOriginalDesigns;
         doc.RestoreLayout(1000, 1000, test::kFiveOf200, test::kFiveOf200);
         doc.ComputeEditArea();
-        doc.embCtrl.AddElement(test::MakeSquareAt(100, 0, 300));
+        doc.EmbCtrl().AddElement(test::MakeSquareAt(100, 0, 300));
         QVERIFY(doc.BuildLayoutDesign());
         doc.SetModifiedFlag();
         QTemporaryDir drive;
@@ -144,7 +144,7 @@ private slots:
         MultipleDesignInfo info;
         CEmbTesselFile reader;
         QVERIFY(reader.ReadFile(written.toStdString(), &design, &info));
-        QCOMPARE(design.GetRecordCount(), doc.design.GetRecordCount());
+        QCOMPARE(design.GetRecordCount(), doc.Design().GetRecordCount());
         QCOMPARE(info.savedX.count, 5);
         QVERIFY(!doc.IsModified());
         QCOMPARE(QString::fromStdString(doc.WriteFolder()), drive.path());

@@ -93,8 +93,8 @@ private slots:
         f.Frame().Ribbon().ActionsOf(ID_STEP_NEXT).front()->trigger();
         CRealAppFixture::Settle();
         QCOMPARE(f.Shown(), int(kSinglePatternScreen));
-        QCOMPARE(f.Doc().patterns.size(), std::size_t(1));
-        const int laidOut = f.Doc().patterns.front()->GetRecordCount();
+        QCOMPARE(f.Doc().Patterns().size(), std::size_t(1));
+        const int laidOut = f.Doc().Patterns().front()->GetRecordCount();
         QCOMPARE(laidOut, RecordsOfBuiltIn(f.Doc(), kWaves));
         QVERIFY(laidOut != RecordsOfBuiltIn(f.Doc(), 0));
         QVERIFY(!FamilyBox(f).isEnabled());

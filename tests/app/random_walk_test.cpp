@@ -146,7 +146,7 @@ private:
     // What no road may leave behind; empty when all holds.
     static std::string Broken(CRealAppFixture& f) {
         auto& list = dynamic_cast<CDesignListCtrl&>(*f.Frame().DesignListPane().List());
-        const auto& patterns = f.Doc().patterns;
+        const auto& patterns = f.Doc().Patterns();
         if (list.RowCount() != int(patterns.size()))
             return "the design list has " + std::to_string(list.RowCount()) + " rows for " +
                    std::to_string(patterns.size()) + " designs";

@@ -49,7 +49,7 @@ inline bool WriteSavedLayout(const QString& path, int hoopCode) {
     if (author.HoopIndex() != hoopCode) return false;
     author.RestoreLayout(1000, 1000, kFiveOf200, kFiveOf200);
     author.ComputeEditArea();
-    author.embCtrl.AddElement(MakeSquareAt(100, 0, 300));
+    author.EmbCtrl().AddElement(MakeSquareAt(100, 0, 300));
     return author.BuildLayoutDesign() && author.SaveLayoutFile(path.toStdString());
 }
 

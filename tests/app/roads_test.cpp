@@ -103,7 +103,7 @@ Step Export(const char* name) {
         CEmbFile reader;
         CEmbData back;
         QVERIFY(reader.ReadFile(path.toStdString(), &back));
-        QCOMPARE(test::NeedlePoints(back.records), test::NeedlePoints(f.Doc().design.records));
+        QCOMPARE(test::NeedlePoints(back.records), test::NeedlePoints(f.Doc().Design().records));
         QVERIFY(QFile::remove(path));
     };
 }
@@ -307,7 +307,7 @@ private slots:
         for (const Step& step : r.steps) Take(step);
         CheckScreensAgreeWithTheDocument();
         QCOMPARE(fixture->Shown(), r.screen);
-        QCOMPARE(int(fixture->Doc().patterns.size()), r.patterns);
+        QCOMPARE(int(fixture->Doc().Patterns().size()), r.patterns);
     }
 
 private:
@@ -321,7 +321,7 @@ private:
     void CheckScreensAgreeWithTheDocument() {
         CRealAppFixture& f = *fixture;
         auto& list = dynamic_cast<CDesignListCtrl&>(*f.Frame().DesignListPane().List());
-        const auto& patterns = f.Doc().patterns;
+        const auto& patterns = f.Doc().Patterns();
         QCOMPARE(list.RowCount(), int(patterns.size()));
         for (int i = 0; i < list.RowCount(); ++i)
             QVERIFY(list.Row(i)->element == patterns[std::size_t(i)].get());

@@ -32,11 +32,11 @@ TEST_F(BuiltInLayout, LoadsTheChosenDesignStretchedToThePatternSize) {
         ASSERT_TRUE(doc.CurrentX().valid && doc.CurrentY().valid);
 
         ASSERT_TRUE(doc.LoadBuiltInDesign());
-        EXPECT_EQ(doc.patterns.size(), 1u);
+        EXPECT_EQ(doc.Patterns().size(), 1u);
         EXPECT_TRUE(prompt.shown.empty());
         // Pattern sizes are whole millimetres, so the stretched design may differ from one by
         // half a millimetre.
-        const RECT extents = doc.design.GetExtents(0, false, false, 100);
+        const RECT extents = doc.Design().GetExtents(0, false, false, 100);
         EXPECT_NEAR(extents.left + extents.right, doc.CurrentX().unitSize * 10, 5);
         EXPECT_NEAR(extents.top + extents.bottom, doc.CurrentY().unitSize * 10, 5);
     }

@@ -1,5 +1,6 @@
 // The document's creation from the settings, its editing area, its readout, its error messages
 // and the commands that change the working mode.
+#include "document/last_error.h"
 #include "document/string_ids.h"
 #include "document/string_table.h"
 #include "tests/document/document_fixture.h"
@@ -59,7 +60,7 @@ TEST_F(Document, EditingAreaIsThePatternBeforeScaling) {
     const LayoutAxis y{1, 100, 6, 165, 175, 1050, 0};
     doc.RestoreLayout(1000, 1050, x, y);
     doc.ComputeEditArea();
-    EXPECT_EQ(doc.editingArea, (EditingArea{830, 875, 830, 875}));
+    EXPECT_EQ(doc.EditArea(), (EditingArea{830, 875, 830, 875}));
 
     // An invalid axis, or one whose percent cannot scale, leaves the area as it was.
     LayoutAxis wider = x;
@@ -72,7 +73,7 @@ TEST_F(Document, EditingAreaIsThePatternBeforeScaling) {
     unscalable.percent = 0;
     doc.RestoreLayout(1000, 1050, unscalable, y);
     doc.ComputeEditArea();
-    EXPECT_EQ(doc.editingArea, (EditingArea{830, 875, 830, 875}));
+    EXPECT_EQ(doc.EditArea(), (EditingArea{830, 875, 830, 875}));
 }
 
 TEST_F(Document, SingleEditingSizeAndLastPatternSize) {
@@ -80,7 +81,7 @@ TEST_F(Document, SingleEditingSizeAndLastPatternSize) {
     doc.SetSingleEditingSize(905, 800, 905, 880);
     EXPECT_EQ(doc.CurrentX(), (LayoutAxis{1, 100, 1, 181, 181, 181, 0}));
     EXPECT_EQ(doc.CurrentY(), (LayoutAxis{1, 100, 1, 168, 168, 168, 0}));
-    EXPECT_EQ(doc.editingArea, (EditingArea{905, 800, 905, 880}));
+    EXPECT_EQ(doc.EditArea(), (EditingArea{905, 800, 905, 880}));
 
     host.mode = AdjustLastPatternSize;
     const LayoutAxis opened{1, 100, 3, 165, 165, 495, 5};
@@ -129,18 +130,18 @@ TEST_F(Document, HoopSizeOfBothHoops) {
 TEST_F(Document, PatternsOutsideNinetyToHundredTenPercent) {
     CTesselToolRDoc& doc = MakeDocument();
     for (const int scale : {100, 90, 110, 89}) {
-        doc.patterns.push_back(std::make_unique<CEmbData>());
-        doc.patterns.back()->scale = scale;
+        doc.EmbCtrl().AddElement(std::make_unique<CEmbData>());
+        doc.Patterns().back()->scale = scale;
     }
     EXPECT_TRUE(doc.AnyPatternOutsideScaleRange(0));
     EXPECT_TRUE(doc.AnyPatternOutsideScaleRange(3));
-    doc.patterns.back()->scale = 111;
+    doc.Patterns().back()->scale = 111;
     EXPECT_TRUE(doc.AnyPatternOutsideScaleRange(3));
-    doc.patterns.pop_back();
+    doc.EmbCtrl().elements.pop_back();
     EXPECT_FALSE(doc.AnyPatternOutsideScaleRange(0));
     doc.WarnIfOutsideScaleRange();
     EXPECT_TRUE(prompt.shown.empty());
-    doc.patterns.front()->scale = 120;
+    doc.Patterns().front()->scale = 120;
     doc.WarnIfOutsideScaleRange();
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].textId, kIdsSizeOutsideRange);
@@ -200,7 +201,7 @@ TEST_F(Document, CancelledUnitDialogChangesNothing) {
     EXPECT_TRUE(host.panes.empty());
 }
 
-TEST_F(Document, LastErrorMessages) {
+TEST(LastError, MessagesOfEachCode) {
     struct Case {
         std::int32_t code;
         int messageId;
@@ -210,35 +211,44 @@ TEST_F(Document, LastErrorMessages) {
         Case{4, 10534}, Case{5, 10537}, Case{6, 10536}, Case{7, 10513},
         Case{8, 10511}, Case{9, 10515}, Case{10, 0},
     };
-    CTesselToolRDoc& doc = MakeDocument(1);
     for (const Case& c : kCases) {
-        prompt.shown.clear();
-        doc.lastError = c.code;
-        doc.ShowLastError();
+        SCOPED_TRACE(c.code);
+        const std::optional<tagMessage> message = LastErrorMessage(c.code, 100000);
         if (c.messageId == 0) {
-            EXPECT_TRUE(prompt.shown.empty()) << c.code;
-            EXPECT_EQ(doc.lastError, c.code);
+            EXPECT_FALSE(message);
             continue;
         }
-        ASSERT_EQ(prompt.shown.size(), 1u) << c.code;
-        EXPECT_EQ(prompt.shown[0].textId, c.messageId);
-        EXPECT_EQ(prompt.shown[0].icon, MessageIcon::kInformation);
-        EXPECT_EQ(doc.lastError, 0);
+        ASSERT_TRUE(message);
+        EXPECT_EQ(message->textId, c.messageId);
+        EXPECT_EQ(message->icon, MessageIcon::kInformation);
         if (c.code != kErrorTooManyStitches) {
-            EXPECT_EQ(prompt.shown[0].text, *LoadString(c.messageId));
+            EXPECT_EQ(message->text, *LoadString(c.messageId));
         }
     }
-    doc.lastError = kErrorTooManyStitches;
-    prompt.shown.clear();
+    EXPECT_EQ(LastErrorMessage(kErrorTooManyStitches, 100000)->text,
+              "Stitch counts exceed the limit (100000 stitches).");
+}
+
+TEST_F(Document, ShowingTheLastErrorClearsItUnlessItNeedsNoMessage) {
+    CTesselToolRDoc& doc = MakeDocument();
+    EXPECT_FALSE(doc.BuildLayoutDesign()) << "no patterns";
     doc.ShowLastError();
-    EXPECT_EQ(prompt.shown.at(0).text, "Stitch counts exceed the limit (100000 stitches).");
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].textId, 10519);
+    EXPECT_EQ(doc.LastError(), kErrorNone);
+
+    prompt.shown.clear();
+    EXPECT_FALSE(doc.LoadLayout("notes.txt"));
+    doc.ShowLastError();
+    EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_EQ(doc.LastError(), kErrorNotLayoutFile);
 }
 
 TEST_F(Document, StartPageResetsTheDocument) {
     CTesselToolRDoc& doc = MakeDocument();
     host.mode = EditDesigns;
     // Clearing patterns locks the editing size.
-    doc.patterns.push_back(std::make_unique<CEmbData>());
+    doc.EmbCtrl().AddElement(std::make_unique<CEmbData>());
     doc.OnClearDesign();
     ASSERT_TRUE(doc.IsEditingSizeLocked());
     doc.EndFreshStart();
@@ -246,7 +256,7 @@ TEST_F(Document, StartPageResetsTheDocument) {
     EXPECT_EQ(doc.Title(), "quilt.tly");
     doc.SetSingleEditingSize(900, 900, 900, 900);
     doc.StoreMultipleDesignInfo();
-    doc.patterns.push_back(std::make_unique<CEmbData>());
+    doc.EmbCtrl().AddElement(std::make_unique<CEmbData>());
     doc.OnStartPage();
     EXPECT_EQ(host.mode, StartPage);
     EXPECT_EQ(host.shownScreen, kStartPageScreen);
@@ -257,7 +267,7 @@ TEST_F(Document, StartPageResetsTheDocument) {
     EXPECT_EQ(doc.Title(), "Untitled");
     EXPECT_FALSE(doc.SavedLayoutInfo().savedX.valid);
     EXPECT_FALSE(doc.SavedLayoutInfo().savedY.valid);
-    EXPECT_TRUE(doc.patterns.empty());
+    EXPECT_TRUE(doc.Patterns().empty());
 }
 
 TEST_F(Document, ClearDesignKeepsTheLayoutAndLocksTheSizeOnlyWhenPatternsExisted) {
@@ -268,10 +278,10 @@ TEST_F(Document, ClearDesignKeepsTheLayoutAndLocksTheSizeOnlyWhenPatternsExisted
     EXPECT_EQ(host.mode, CreateOriginalDesigns);
     EXPECT_EQ(host.shownScreen, kEditingScreen);
 
-    doc.patterns.push_back(std::make_unique<CEmbData>());
+    doc.EmbCtrl().AddElement(std::make_unique<CEmbData>());
     doc.RestoreLayout(0, 0, {1, 100, 1, 181, 181, 181, 0}, doc.CurrentY());
     doc.OnClearDesign();
-    EXPECT_TRUE(doc.patterns.empty());
+    EXPECT_TRUE(doc.Patterns().empty());
     EXPECT_EQ(doc.IsEditingSizeLocked(), 1);
     EXPECT_EQ(host.mode, EditDesigns);
     EXPECT_EQ(doc.CurrentX().unitSize, 181);

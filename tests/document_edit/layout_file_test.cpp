@@ -21,7 +21,7 @@ protected:
         host.mode = width != 0 || height != 0 ? CreateOriginalDesigns : EditDesigns;
         doc.RestoreLayout(width, height, x, y);
         doc.ComputeEditArea();
-        doc.embCtrl.AddElement(MakeSquareAt(100, 0, 300));
+        doc.EmbCtrl().AddElement(MakeSquareAt(100, 0, 300));
         EXPECT_TRUE(doc.BuildLayoutDesign());
         return doc;
     }
@@ -53,9 +53,9 @@ TEST_F(LayoutFile, AFiveByFiveLayoutReopensAsSaved) {
     EXPECT_EQ(host.shownScreen, kEditingScreen);
     EXPECT_FALSE(host.editingSizeRequested);
     EXPECT_EQ(doc.IsFreshStart(), 0);
-    EXPECT_EQ(doc.editingArea, (EditingArea{1100, 1100, 1100, 1100})) << "the whole hoop";
-    ASSERT_EQ(doc.patterns.size(), 1u);
-    EXPECT_EQ(doc.patterns[0]->GetPositionPoint(), (POINT{100, 0}));
+    EXPECT_EQ(doc.EditArea(), (EditingArea{1100, 1100, 1100, 1100})) << "the whole hoop";
+    ASSERT_EQ(doc.Patterns().size(), 1u);
+    EXPECT_EQ(doc.Patterns()[0]->GetPositionPoint(), (POINT{100, 0}));
     EXPECT_TRUE(prompt.asked.empty());
 }
 
@@ -78,7 +78,7 @@ TEST_F(LayoutFile, AnotherHoopIsOpenedOnlyWhenTheUserAgreesAndThenShrinks) {
     CTesselToolRDoc& declined = MakeLayoutDocument(5);
     prompt.answers = {PromptAnswer::kNo};
     EXPECT_FALSE(declined.LoadLayoutFromPath(path.string()));
-    EXPECT_EQ(declined.lastError, kErrorHoopDeclined);
+    EXPECT_EQ(declined.LastError(), kErrorHoopDeclined);
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].text,
               "The current hoop size is different from the saved hoop size.\n"
@@ -138,19 +138,19 @@ TEST_F(LayoutFile, AFailedOpenKeepsTheOpenLayoutAndSaysWhy) {
         CTesselToolRDoc& doc = MakeLayoutDocument(3);
         prompt.paths = {open.string()};
         ASSERT_TRUE(doc.OpenLayout());
-        doc.patterns.front()->SetPosition(110, 0);
+        doc.Patterns().front()->SetPosition(110, 0);
         doc.SetModifiedFlag();
-        const std::size_t records = doc.design.GetRecordCount();
+        const std::size_t records = doc.Design().GetRecordCount();
         host.recentFiles.clear();
         prompt.shown.clear();
         prompt.answers = {PromptAnswer::kNo};
         prompt.paths = {(folder.path() / c.name).string()};
         EXPECT_FALSE(doc.OpenLayout());
         EXPECT_EQ(LastMessage(), FormatText(c.message, c.name));
-        EXPECT_EQ(doc.lastError, kErrorNone);
-        ASSERT_EQ(doc.patterns.size(), 1u);
-        EXPECT_EQ(doc.patterns.front()->GetPositionPoint().x, 110);
-        EXPECT_EQ(doc.design.GetRecordCount(), records);
+        EXPECT_EQ(doc.LastError(), kErrorNone);
+        ASSERT_EQ(doc.Patterns().size(), 1u);
+        EXPECT_EQ(doc.Patterns().front()->GetPositionPoint().x, 110);
+        EXPECT_EQ(doc.Design().GetRecordCount(), records);
         EXPECT_EQ(doc.CurrentX(), kFiveOf200);
         EXPECT_TRUE(doc.IsModified());
         EXPECT_EQ(doc.Title(), "open.tly");
@@ -186,14 +186,14 @@ TEST_F(LayoutFile, ALayoutRecordBeyondTheLongestLayoutIsRefused) {
         ASSERT_TRUE(WriteDesignFile(path, square, nullptr, &info, 31));
         CTesselToolRDoc& doc = MakeLayoutDocument(3);
         EXPECT_EQ(doc.LoadLayoutFromPath(path.string()), c.opens);
-        EXPECT_EQ(doc.lastError, c.opens ? kErrorNone : kErrorOpenFailed);
+        EXPECT_EQ(doc.LastError(), c.opens ? kErrorNone : kErrorOpenFailed);
     }
 }
 
 TEST_F(LayoutFile, OpenOffersLayoutAndPictureFilesAndRemembersThePath) {
     const auto path = SavedLayout("quilt.tly", 3, 1000, 1000, kFiveOf200, kFiveOf200);
     CTesselToolRDoc& doc = MakeLayoutDocument(3);
-    doc.embCtrl.AddElement(MakeSquareAt(0, 0, 100));
+    doc.EmbCtrl().AddElement(MakeSquareAt(0, 0, 100));
     doc.OnClearDesign();
     ASSERT_TRUE(doc.IsEditingSizeLocked());
     prompt.paths = {path.string()};
@@ -215,7 +215,7 @@ TEST_F(LayoutFile, OpenOffersLayoutAndPictureFilesAndRemembersThePath) {
     prompt.paths = {path.string()};
     EXPECT_FALSE(doc.OpenLayout());
     EXPECT_EQ(prompt.fileDialogs.size(), 2u) << "no dialog after Cancel on the unsaved changes";
-    EXPECT_EQ(doc.patterns.size(), 1u);
+    EXPECT_EQ(doc.Patterns().size(), 1u);
 }
 
 TEST_F(LayoutFile, ALayoutFromAPictureFileIsSavedUnderANewName) {
@@ -239,7 +239,7 @@ TEST_F(LayoutFile, ALayoutFromAPictureFileIsSavedUnderANewName) {
 TEST_F(LayoutFile, AWritableLayoutIsSavedInPlaceAndAReadOnlyOneAsksForAName) {
     const auto path = SavedLayout("quilt.tly", 3, 1000, 1000, kFiveOf200, kFiveOf200);
     CTesselToolRDoc& doc = *document;
-    doc.patterns[0]->Offset(50, 0);
+    doc.Patterns()[0]->Offset(50, 0);
     doc.SetModifiedFlag();
     ASSERT_TRUE(doc.SaveLayout());
     EXPECT_TRUE(prompt.fileDialogs.empty());
@@ -259,7 +259,7 @@ TEST_F(LayoutFile, AWritableLayoutIsSavedInPlaceAndAReadOnlyOneAsksForAName) {
 
 TEST_F(LayoutFile, SavingFromTheEditingScreenShowsTheLockPreviewFirst) {
     CTesselToolRDoc& doc = MakeBuiltLayout(3, 1000, 1000, kFiveOf200, kFiveOf200);
-    doc.embCtrl.AddElement(MakeBlock(
+    doc.EmbCtrl().AddElement(MakeBlock(
         {S(10, 0), Command(kLockInEnd), S(0, 0), Command(kLockOutStart), S(0, 0), S(5, 5), End()}));
     host.shownScreen = kEditingScreen;
     prompt.previewAnswer = false;
@@ -306,13 +306,13 @@ TEST_F(LayoutFile, SaveChangesNamesTheFileTitle) {
     EXPECT_EQ(prompt.asked.size(), 3u) << "nothing to ask once saved";
 
     doc.ResetDocument();
-    doc.embCtrl.AddElement(MakeSquareAt(0, 0, 10));
+    doc.EmbCtrl().AddElement(MakeSquareAt(0, 0, 10));
     doc.SetModifiedFlag();
     prompt.answers = {PromptAnswer::kCancel};
     EXPECT_FALSE(doc.AskSaveChanges());
     EXPECT_EQ(prompt.asked.back().text, "Save changes to Untitled");
 
-    doc.embCtrl.DeleteAll();
+    doc.EmbCtrl().DeleteAll();
     doc.SetModifiedFlag();
     EXPECT_TRUE(doc.AskSaveChanges()) << "without patterns there is nothing to lose";
     EXPECT_FALSE(doc.IsModified());

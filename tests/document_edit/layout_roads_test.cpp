@@ -18,8 +18,8 @@ protected:
         host.mode = CreateOriginalDesigns;
         doc.RestoreLayout(1000, 1000, kFiveOf200, kFiveOf200);
         doc.ComputeEditArea();
-        doc.embCtrl.AddElement(MakeSquareAt(-400, 300, 200));
-        doc.embCtrl.AddElement(MakeRectAt(300, -200, 250, 100));
+        doc.EmbCtrl().AddElement(MakeSquareAt(-400, 300, 200));
+        doc.EmbCtrl().AddElement(MakeRectAt(300, -200, 250, 100));
         EXPECT_TRUE(doc.BuildLayoutDesign());
         const std::filesystem::path path = folder.path() / "quilt.tly";
         EXPECT_TRUE(doc.SaveLayoutFile(path.string()));
@@ -55,10 +55,12 @@ TEST_F(LayoutRoad, MultipleDesignLayoutFromTheBuiltInCollection) {
     EXPECT_EQ(doc.CurrentY(), (LayoutAxis{true, 100, 3, 165, 165, 495, 5}));
 
     ASSERT_TRUE(doc.LoadBuiltInDesign());
-    ASSERT_EQ(doc.patterns.size(), 1u);
-    EXPECT_EQ(doc.editingArea, (EditingArea{1000, 825, 1000, 825}));
-    doc.design.UpdateBounds();
-    EXPECT_NEAR(doc.design.GetRect().right - doc.design.GetRect().left, 2140, 2)
+    ASSERT_EQ(doc.Patterns().size(), 1u);
+    EXPECT_EQ(doc.EditArea(), (EditingArea{1000, 825, 1000, 825}));
+    CEmbData merged;
+    merged.Copy(doc.Design());
+    merged.UpdateBounds();
+    EXPECT_NEAR(merged.GetRect().right - merged.GetRect().left, 2140, 2)
         << "stretched to 107 % across";
     WriteAndCheck(doc);
 }
@@ -70,7 +72,7 @@ TEST_F(LayoutRoad, MultipleSettingRefitsASavedLayout) {
     ASSERT_TRUE(doc.ApplyLayoutSize(1050, 1000));
     EXPECT_EQ(doc.CurrentX(), (LayoutAxis{true, 105, 5, 200, 210, 1050, 0}));
     ASSERT_TRUE(doc.ReloadLayoutPatterns());
-    EXPECT_EQ(doc.patterns.size(), 2u);
+    EXPECT_EQ(doc.Patterns().size(), 2u);
     WriteAndCheck(doc);
 }
 
@@ -97,19 +99,19 @@ TEST_F(LayoutRoad, CreateOriginalDesignsWithEditedPatterns) {
     history.limit = CRecordList::kEditingScreenLimit;
     history.AddRecord(0);
 
-    doc.embCtrl.AddElement(MakeRectAt(0, 0, 150, 60));
-    doc.patterns[0]->selected = 1;
-    ASSERT_TRUE(doc.embCtrl.MoveSelection(500, 400));
-    ASSERT_TRUE(doc.embCtrl.RotateSelectionTo(30));
-    ASSERT_TRUE(doc.embCtrl.CornerSelection());
+    doc.EmbCtrl().AddElement(MakeRectAt(0, 0, 150, 60));
+    doc.Patterns()[0]->selected = 1;
+    ASSERT_TRUE(doc.EmbCtrl().MoveSelection(500, 400));
+    ASSERT_TRUE(doc.EmbCtrl().RotateSelectionTo(30));
+    ASSERT_TRUE(doc.EmbCtrl().CornerSelection());
     doc.SetModifiedFlag();
     history.AddRecord(1);
-    ASSERT_EQ(doc.patterns.size(), 4u);
+    ASSERT_EQ(doc.Patterns().size(), 4u);
 
     ASSERT_TRUE(doc.BuildLayoutDesign());
     WriteAndCheck(doc);
     ASSERT_TRUE(history.Undo());
-    EXPECT_TRUE(doc.patterns.empty()) << "back to the state on entering the editing screen";
+    EXPECT_TRUE(doc.Patterns().empty()) << "back to the state on entering the editing screen";
 }
 
 }  // namespace

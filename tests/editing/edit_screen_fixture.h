@@ -90,7 +90,7 @@ struct EditScreen {
     CEmbNode& Add(std::unique_ptr<CEmbNode> element, bool selected = false) {
         CEmbNode& added = *element;
         element->selected = selected;
-        doc->embCtrl.AddElement(std::move(element));
+        doc->EmbCtrl().AddElement(std::move(element));
         return added;
     }
 

@@ -39,7 +39,7 @@ TEST(LayoutOutputs, TheLayoutDesignAndItsSnapshotAreTheOnesTheyWereBefore) {
         auto elements = l % 2 ? random.LockRow() : random.Tree();
         for (auto& e : elements) {
             e->SetPosition(random.Between(-700, 700), random.Between(-700, 700));
-            doc.embCtrl.AddElement(std::move(e));
+            doc.EmbCtrl().AddElement(std::move(e));
         }
         LayoutAxis x = kFiveOf200;
         LayoutAxis y = kFiveOf200;
@@ -49,9 +49,9 @@ TEST(LayoutOutputs, TheLayoutDesignAndItsSnapshotAreTheOnesTheyWereBefore) {
         const bool ok = doc.BuildLayoutDesign();
         built += ok;
         design.Int(ok);
-        design.Int(doc.lastError);
-        design.Design(doc.design);
-        for (const auto& p : doc.patterns) design.Element(*p);
+        design.Int(doc.LastError());
+        design.Design(doc.Design());
+        for (const auto& p : doc.Patterns()) design.Element(*p);
 
         CRecord record;
         snapshot.Int(record.Capture(&doc));

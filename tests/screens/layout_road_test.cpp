@@ -36,8 +36,8 @@ void WriteAndReadBack(CScreenBench& bench) {
     QCOMPARE(stored.acrossUnitSize, doc.CurrentX().unitSize);
     QCOMPARE(stored.overallWidth, double(doc.LayoutWidth()));
     QCOMPARE(stored.overallHeight, double(doc.LayoutHeight()));
-    QCOMPARE(read.patternCount, int(doc.patterns.size()));
-    QCOMPARE(read.design.GetRecordCount(), doc.design.GetRecordCount());
+    QCOMPARE(read.patternCount, int(doc.Patterns().size()));
+    QCOMPARE(read.design.GetRecordCount(), doc.Design().GetRecordCount());
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ private slots:
         bench.Command(ID_STEP_NEXT);
         QCOMPARE(bench.host.shown, kSinglePatternScreen);
         QVERIFY(!bench.host.editingSizeAsked);
-        QCOMPARE(doc.patterns.size(), std::size_t(1));
+        QCOMPARE(doc.Patterns().size(), std::size_t(1));
         const RECT area = bench.single->patternArea;
         QCOMPARE((area.left + area.right) / 10, int(doc.CurrentX().unitSize));
         QCOMPARE((area.top + area.bottom) / 10, int(doc.CurrentY().unitSize));
@@ -82,7 +82,7 @@ private slots:
 
         bench.Command(ID_STEP_NEXT);
         QCOMPARE(bench.host.shown, kSinglePatternScreen);
-        QCOMPARE(doc.patterns.size(), std::size_t(1));
+        QCOMPARE(doc.Patterns().size(), std::size_t(1));
         QCOMPARE(bench.single->patternArea, (RECT{1050, 1000, 1050, 1000}));
         WriteAndReadBack(bench);
     }

@@ -140,7 +140,7 @@ public:
             CTesselToolRDoc author(settings, prompt, saving);
             author.RestoreLayout(1000, 1000, kFiveOf200, kFiveOf200);
             author.ComputeEditArea();
-            author.embCtrl.AddElement(MakeRectAt(0, 0, 900, 900));
+            author.EmbCtrl().AddElement(MakeRectAt(0, 0, 900, 900));
             QVERIFY(author.BuildLayoutDesign());
             QVERIFY(author.SaveLayoutFile((Folder() / "quilt.tly").string()));
         }

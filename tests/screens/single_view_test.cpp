@@ -109,7 +109,7 @@ private slots:
         CScreenBench bench;
         AdjustSavedLayout(bench);
         CSingleView& view = *bench.single;
-        const double unstretched = DesignWidth(bench.doc->design);
+        const double unstretched = DesignWidth(bench.doc->Design());
         const double pixelsPerMm = (view.tracker.rect.right - view.tracker.rect.left) / 200.0;
         const QPoint from = HandlePoint(view.tracker, handle);
         const QPoint to = from + QPoint(qRound(byMm.x() * pixelsPerMm), qRound(byMm.y() * pixelsPerMm));
@@ -130,8 +130,8 @@ private slots:
         QCOMPARE(bench.doc->CurrentY().unitSize, double(height));
         QCOMPARE(bench.doc->CurrentX().percent, width / 2);
         QCOMPARE(bench.doc->CurrentY().percent, height / 2);
-        QCOMPARE(bench.doc->lastError, int(kErrorNone));
-        QVERIFY(qAbs(DesignWidth(bench.doc->design) - unstretched * width / 200) <= 3);
+        QCOMPARE(bench.doc->LastError(), int(kErrorNone));
+        QVERIFY(qAbs(DesignWidth(bench.doc->Design()) - unstretched * width / 200) <= 3);
         QVERIFY(bench.prompt.shown.empty());
         // The new size is not in the file yet: leaving the layout offers to save it.
         QVERIFY(bench.doc->IsModified());
@@ -171,10 +171,16 @@ private slots:
         CScreenBench bench;
         AdjustSavedLayout(bench);
         CSingleView& view = *bench.single;
-        bench.doc->design.Clear();
+        // Another pattern built in the saved one's place shows whether the click builds the
+        // design from the layout file again.
+        const int built = bench.doc->Design().GetRecordCount();
+        bench.doc->EmbCtrl().DeleteAll();
+        bench.doc->EmbCtrl().AddElement(MakeRectAt(0, 0, 100, 100));
+        QVERIFY(bench.doc->BuildLayoutDesign());
+        QVERIFY(bench.doc->Design().GetRecordCount() != built);
         const QPoint on = HandlePoint(view.tracker, CRectTracker::kTop);
         Drag(view, on, on);
-        QVERIFY(bench.doc->design.GetRecordCount() > 0);
+        QCOMPARE(bench.doc->Design().GetRecordCount(), built);
         QCOMPARE(view.patternArea, (RECT{1000, 1000, 1000, 1000}));
         QVERIFY(!bench.doc->IsModified());
     }
@@ -225,7 +231,7 @@ private slots:
         QCOMPARE(image->info.savedX.unitSize, 214.0);
         QCOMPARE(image->info.savedY.unitSize, 198.0);
         QCOMPARE(bench.doc->LayoutWidth(), 0);
-        QCOMPARE(bench.doc->lastError, int(kErrorNone));
+        QCOMPARE(bench.doc->LastError(), int(kErrorNone));
         QVERIFY(!bench.Enabled(ID_STEP_PREV));
     }
 
