@@ -126,5 +126,18 @@ TEST_F(LastPattern, AResizedPatternLandsOnTheSizeItSews) {
     EXPECT_TRUE(doc.IsModified());
 }
 
+TEST_F(LastPattern, ADesignOfNoSizeIsResizedAtItsOwnSizeWithoutDividingByIt) {
+    // A damaged record may restore a pattern of 0 mm, whose base size is 0.
+    CTesselToolRDoc& doc = MakeDocument(3);
+    const LayoutAxis unsized{.valid = true, .percent = 100, .count = 5};
+    doc.RestoreLayout(1000, 1000, unsized, unsized);
+    doc.EnterRefitMode(AdjustLastPatternSize);
+    doc.ResizeLastPattern({1000, 900, 1000, 900});
+    EXPECT_EQ(doc.CurrentX(), (LayoutAxis{true, 100, 1, 0, 200, 200, 0}));
+    EXPECT_EQ(doc.CurrentY(), (LayoutAxis{true, 100, 1, 0, 180, 180, 0}));
+    doc.ShowTrackedLastPatternSize({1000, 900, 1000, 900});
+    EXPECT_FALSE(host.panes[kPaneSingleUnitSize].empty());
+}
+
 }  // namespace
 }  // namespace tessel
