@@ -62,7 +62,7 @@ bool SettleGrid(CTesselToolRDoc& doc, bool acceptGaps) {
                  .arg(OneLine(std::string(LoadString(kIdsEmptySpace).value_or("")))));
         return false;
     }
-    if (doc.AcceptEmptySpace()) return true;
+    if (doc.AcceptGaps()) return true;
     Fail(QStringLiteral("%1 x %2 mm: smaller than one pattern")
              .arg(doc.LayoutWidth())
              .arg(doc.LayoutHeight()));

@@ -110,7 +110,7 @@ void CTesselToolRDoc::ClearLayoutSize() {
     layoutHeight = 0;
 }
 
-bool CTesselToolRDoc::AcceptEmptySpace() {
+bool CTesselToolRDoc::AcceptGaps() {
     if (!currentX.valid) currentX = AxisWithGaps(layoutWidth, hoopIndex);
     if (!currentY.valid) currentY = AxisWithGaps(layoutHeight, hoopIndex);
     return currentX.valid && currentY.valid;

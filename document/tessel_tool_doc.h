@@ -77,7 +77,7 @@ public:
     void ClearLayoutSize();
     // An axis that whole patterns cannot fill well takes the grid of the longest shorter length
     // they do fill, the rest staying empty; false when a side is shorter than one pattern.
-    bool AcceptEmptySpace();
+    bool AcceptGaps();
     // Width and height of the sewing area of the document's hoop, 0.1 mm.
     std::pair<std::int32_t, std::int32_t> HoopSize() const;
     int StitchLimit() const;
