@@ -175,7 +175,7 @@ tagCommandState CTesselToolRApp::CommandState(int id) const {
 void CTesselToolRApp::UpdateCommandUI() {
     if (!frame) return;
     frame->Ribbon().UpdateCommands([this](int id) { return CommandState(id); });
-    frame->setWindowTitle(QString::fromStdString(document->title) +
+    frame->setWindowTitle(QString::fromStdString(document->Title()) +
                           QStringLiteral(" - TesselTool"));
 }
 

@@ -46,7 +46,7 @@ void CTesselToolRApp::OnHelp() {
 }
 
 void CTesselToolRApp::OnDesignCollection() {
-    const QString catalogue = DesignCatalogPath(InstallFolder(), document->hoopIndex);
+    const QString catalogue = DesignCatalogPath(InstallFolder(), document->HoopIndex());
     tagMessage failure = MessageFromTable(0, kIdsWarning, MessageIcon::kExclamation);
     if (!QFileInfo::exists(catalogue)) {
         failure.text = std::string(std::strerror(ENOENT)) + ":\n" +

@@ -17,7 +17,7 @@
 namespace tessel {
 
 bool CTesselToolRApp::CanPrint() const {
-    return currentScreen == kSinglePatternScreen && document->design.IsAnalyzed();
+    return currentScreen == kSinglePatternScreen && document->Design().IsAnalyzed();
 }
 
 void CTesselToolRApp::RunPrintJob(const tagPrintSource& source, QPrinter& device) {

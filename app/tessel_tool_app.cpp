@@ -53,8 +53,8 @@ bool CTesselToolRApp::InitInstance(const QStringList& arguments, const ScreenFac
     LoadRecentFiles();
 
     document = std::make_unique<CTesselToolRDoc>(settings, prompt, *this);
-    document->installFolder = InstallFolder().toStdString();
-    document->machineLink = machineLinks.get();
+    document->SetInstallFolder(InstallFolder().toStdString());
+    document->BindMachineLink(machineLinks.get());
     frame = std::make_unique<CMainFrame>(settings);
     frame->setWindowIcon(QApplication::windowIcon());
     frame->Ribbon().SetRecentFiles(recentFiles);
@@ -183,7 +183,7 @@ QString CTesselToolRApp::HelpFilePath() const { return HelpFileOf(programFolder)
 
 bool CTesselToolRApp::CanWriteDesign() const {
     // The document writes for the model the settings name, and only for one it knows.
-    const int model = document->machineType;
+    const int model = document->MachineType();
     return FamilyOf(model) != MachineFamily::kNone && writeLibraryLoaded &&
            (model != 1 || usbLibraryLoaded);
 }

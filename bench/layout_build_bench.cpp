@@ -36,21 +36,31 @@ std::unique_ptr<CEmbData> MakePattern(int seed) {
     return block;
 }
 
+// Five patterns of 200 mm over 1000 mm, the design stretched by percent.
+LayoutAxis FiveOf200(int percent) {
+    return {.valid = true,
+            .percent = percent,
+            .count = 5,
+            .baseSize = 200,
+            .unitSize = 200,
+            .totalSize = 1000,
+            .remainder = 0};
+}
+
 struct Layout {
     Layout() : doc(settings, prompt, host) {
         host.mode = CreateOriginalDesigns;
-        doc.layoutWidth = doc.layoutHeight = 1000;
-        doc.currentX = doc.currentY = {true, 100, 5, 200, 200, 1000, 0};
+        doc.RestoreLayout(1000, 1000, FiveOf200(100), FiveOf200(100));
         doc.ComputeEditArea();
         for (int i = 0; i < kPatterns; ++i) {
             auto pattern = MakePattern(i);
             pattern->SetPosition(-810 + (i % 10) * 180, -810 + (i / 10) * 180);
-            doc.embCtrl.AddElement(std::move(pattern));
+            doc.EmbCtrl().AddElement(std::move(pattern));
         }
     }
     int PatternRecords() const {
         int sum = 0;
-        for (const auto& p : doc.patterns) sum += p->GetRecordCount();
+        for (const auto& p : doc.Patterns()) sum += p->GetRecordCount();
         return sum;
     }
 
@@ -62,15 +72,15 @@ struct Layout {
 
 void BM_BuildLayoutDesign(benchmark::State& state) {
     Layout layout;
-    layout.doc.currentX.percent = int(state.range(0));
-    layout.doc.currentY.percent = int(state.range(1));
+    layout.doc.RestoreLayout(1000, 1000, FiveOf200(int(state.range(0))),
+                             FiveOf200(int(state.range(1))));
     for (auto _ : state) {
         if (!layout.doc.BuildLayoutDesign()) {
             state.SkipWithError("the build failed");
             break;
         }
     }
-    state.counters["design records"] = layout.doc.design.GetRecordCount();
+    state.counters["design records"] = layout.doc.Design().GetRecordCount();
     state.SetItemsProcessed(state.iterations() * layout.PatternRecords());
 }
 BENCHMARK(BM_BuildLayoutDesign)->Args({100, 100})->Args({107, 93})->Unit(benchmark::kMillisecond);

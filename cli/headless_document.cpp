@@ -24,8 +24,8 @@ CHeadlessDocument::CHeadlessDocument(int machineType, const std::filesystem::pat
     settings.WriteDword(SettingsHive::kCurrentUser, kProductKey, kMachineTypeValue,
                         std::uint32_t(machineType));
     doc = std::make_unique<CTesselToolRDoc>(settings, prompt, host);
-    doc->installFolder = installFolder;
-    doc->machineLink = &link;
+    doc->SetInstallFolder(installFolder);
+    doc->BindMachineLink(&link);
 }
 
 std::string CHeadlessDocument::LastMessage(const std::string& fallback) const {

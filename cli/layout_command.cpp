@@ -5,7 +5,6 @@
 #include "cli/headless_document.h"
 #include "cli/machine_option.h"
 #include "cli/options.h"
-#include "document/grid_rule.h"
 #include "document/layout_build/built_in_designs.h"
 #include "document/layout_hints.h"
 #include "document/string_ids.h"
@@ -29,18 +28,6 @@ const QString kAcceptGaps = QStringLiteral("accept-gaps");
 const QString kOut = QStringLiteral("out");
 const QString kJson = QStringLiteral("json");
 const QString kUnit = QStringLiteral("unit");
-
-// The grid of the longest length up to the given one that whole patterns fill well; what is left
-// of the length stays empty.
-LayoutAxis AxisWithGaps(int length, int hoop) {
-    for (int filled = length; filled > 0; --filled) {
-        LayoutAxis axis = ChooseBaseSize(filled, hoop);
-        if (!axis.valid) continue;
-        axis.remainder = length - axis.totalSize;
-        return axis;
-    }
-    return {};
-}
 
 // "loops, meander, ... or chevrons": the names --motif accepts.
 QString MotifNames() {
@@ -67,20 +54,18 @@ QString OneLine(const std::string& text) {
 
 // Takes the grid the document chose, or one with gaps when the user accepts them.
 bool SettleGrid(CTesselToolRDoc& doc, bool acceptGaps) {
-    if (doc.currentX.valid && doc.currentY.valid) return true;
+    if (doc.CurrentX().valid && doc.CurrentY().valid) return true;
     if (!acceptGaps) {
         Fail(QStringLiteral("%1 x %2 mm: %3 (--accept-gaps takes it)")
-                 .arg(doc.layoutWidth)
-                 .arg(doc.layoutHeight)
+                 .arg(doc.LayoutWidth())
+                 .arg(doc.LayoutHeight())
                  .arg(OneLine(std::string(LoadString(kIdsEmptySpace).value_or("")))));
         return false;
     }
-    if (!doc.currentX.valid) doc.currentX = AxisWithGaps(doc.layoutWidth, doc.hoopIndex);
-    if (!doc.currentY.valid) doc.currentY = AxisWithGaps(doc.layoutHeight, doc.hoopIndex);
-    if (doc.currentX.valid && doc.currentY.valid) return true;
+    if (doc.AcceptGaps()) return true;
     Fail(QStringLiteral("%1 x %2 mm: smaller than one pattern")
-             .arg(doc.layoutWidth)
-             .arg(doc.layoutHeight));
+             .arg(doc.LayoutWidth())
+             .arg(doc.LayoutHeight()));
     return false;
 }
 
@@ -93,7 +78,7 @@ bool WriteResult(CHeadlessDocument& headless, const QString& path) {
                                               OneLine(headless.LastMessage("cannot be written"))));
             return false;
         case CEmbFile::kQsi:
-            doc.title = QFileInfo(path).fileName().toStdString();
+            doc.SetTitle(QFileInfo(path).fileName().toStdString());
             if (!doc.WriteLayoutToMachine()) {
                 Fail(QStringLiteral("%1: the machine image cannot be built").arg(path));
                 return false;
@@ -138,16 +123,15 @@ int RunLayout(const QCommandLineParser& parser) {
     CHeadlessDocument headless(machine->machineType,
                                QDir::cleanPath(programFolder.filePath("..")).toStdString());
     CTesselToolRDoc& doc = *headless.doc;
-    doc.motifFamily = *motif;
-    if (parser.isSet(kCollection))
-        doc.builtInDesignFolder = parser.value(kCollection).toStdString();
+    doc.ChooseMotifFamily(*motif);
+    if (parser.isSet(kCollection)) doc.UseDesignCollection(parser.value(kCollection).toStdString());
     headless.host.SetMode(MultipleDesignLayout);
     doc.ApplyLayoutSize(*width, *height);
     if (!SettleGrid(doc, parser.isSet(kAcceptGaps))) return kFailure;
     if (!doc.LoadBuiltInDesign()) {
         return Fail(QStringLiteral("no built-in design of %1 x %2 mm: %3")
-                        .arg(doc.currentX.baseSize)
-                        .arg(doc.currentY.baseSize)
+                        .arg(doc.CurrentX().baseSize)
+                        .arg(doc.CurrentY().baseSize)
                         .arg(OneLine(headless.LastMessage("it cannot be read"))));
     }
     if (!WriteResult(headless, out)) return kFailure;
@@ -155,14 +139,14 @@ int RunLayout(const QCommandLineParser& parser) {
     if (parser.isSet(kJson)) {
         QJsonObject answer = MachineJson(*machine);
         answer.insert(QStringLiteral("ok"), true);
-        answer.insert(QStringLiteral("across"), AxisToJson(doc.currentX));
-        answer.insert(QStringLiteral("down"), AxisToJson(doc.currentY));
-        answer.insert(QStringLiteral("records"), doc.design.GetRecordCount());
-        answer.insert(QStringLiteral("layers"), doc.design.GetLayerCount());
+        answer.insert(QStringLiteral("across"), AxisToJson(doc.CurrentX()));
+        answer.insert(QStringLiteral("down"), AxisToJson(doc.CurrentY()));
+        answer.insert(QStringLiteral("records"), doc.Design().GetRecordCount());
+        answer.insert(QStringLiteral("layers"), doc.Design().GetLayerCount());
         answer.insert(QStringLiteral("path"), out);
         PrintJson(answer);
     } else {
-        QTextStream(stdout) << out << ": " << doc.currentX.count << " x " << doc.currentY.count
+        QTextStream(stdout) << out << ": " << doc.CurrentX().count << " x " << doc.CurrentY().count
                             << " patterns for " << MachineText(*machine) << "\n";
     }
     return kSuccess;

@@ -1,7 +1,6 @@
-// The editing area and pattern size that follow from the axes, and the machine's limits.
+// The editing area that follows from the axes, and the machine's limits.
 #include "document/tessel_tool_doc.h"
 
-#include "document/grid_rule.h"
 #include "document/hoop_table.h"
 #include "document/string_ids.h"
 #include "document/units.h"
@@ -30,6 +29,17 @@ std::optional<std::int32_t> UnscaledSize(const LayoutAxis& axis) {
     return std::int32_t(tenths);
 }
 
+// The axis of the one pattern of size mm that Edit Designs works on.
+LayoutAxis SinglePatternAxis(double size) {
+    return {.valid = true,
+            .percent = 100,
+            .count = 1,
+            .baseSize = size,
+            .unitSize = size,
+            .totalSize = size,
+            .remainder = 0};
+}
+
 }  // namespace
 
 void CTesselToolRDoc::ComputeEditArea() {
@@ -47,19 +57,9 @@ void CTesselToolRDoc::SetSingleEditingSize(std::int32_t left, std::int32_t top, 
                                            std::int32_t bottom) {
     const double width = (std::int64_t(left) + right) / 10;
     const double height = (std::int64_t(top) + bottom) / 10;
-    currentX = {1, 100, 1, width, width, width, 0};
-    currentY = {1, 100, 1, height, height, height, 0};
+    currentX = SinglePatternAxis(width);
+    currentY = SinglePatternAxis(height);
     editingArea = {left, top, right, bottom};
-}
-
-void CTesselToolRDoc::SetLastPatternSize(int width, int height, bool clearLayoutSize) {
-    currentX = LastPatternAxis(width, currentX.baseSize);
-    currentY = LastPatternAxis(height, currentY.baseSize);
-    if (clearLayoutSize) {
-        layoutWidth = 0;
-        layoutHeight = 0;
-    }
-    UpdateStatusReadout();
 }
 
 std::pair<std::int32_t, std::int32_t> CTesselToolRDoc::HoopSize() const {

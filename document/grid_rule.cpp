@@ -122,6 +122,16 @@ LayoutAxis ChooseBaseSize(int length, int hoopIndex) {
     return axis;
 }
 
+LayoutAxis AxisWithGaps(int length, int hoopIndex) {
+    for (int filled = length; filled > 0; --filled) {
+        LayoutAxis axis = ChooseBaseSize(filled, hoopIndex);
+        if (!axis.valid) continue;
+        axis.remainder = length - axis.totalSize;
+        return axis;
+    }
+    return {};
+}
+
 int ScaledSize(int percent, double base) { return TruncToInt32(percent * base / 100 + 0.5); }
 
 tagWholePercentSize WholePercentSize(int size, double base) {
@@ -133,10 +143,21 @@ tagWholePercentSize WholePercentSize(int size, double base) {
     return {percent, ScaledSize(percent, base)};
 }
 
+LayoutAxis AxisAsBuilt(LayoutMode mode, LayoutAxis axis) {
+    if (mode == CreateOriginalDesigns) axis.percent = 100;
+    return axis;
+}
+
 LayoutAxis LastPatternAxis(int size, double base) {
     const tagWholePercentSize landed = WholePercentSize(size, base);
     const double unit = landed.size;
-    return {1, landed.percent, 1, base, unit, unit, 0};
+    return {.valid = true,
+            .percent = landed.percent,
+            .count = 1,
+            .baseSize = base,
+            .unitSize = unit,
+            .totalSize = unit,
+            .remainder = 0};
 }
 
 bool FitDesign(LayoutAxis& axis, int length, int largestPattern) {

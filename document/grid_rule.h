@@ -17,6 +17,10 @@ int LargestPatternFor(int hoopIndex);
 // result is a fresh, invalid record.
 LayoutAxis ChooseBaseSize(int length, int hoopIndex);
 
+// The grid of the longest length up to the given one that whole patterns fill well; what is left
+// of the length stays empty. Invalid when no length down to 1 mm is filled.
+LayoutAxis AxisWithGaps(int length, int hoopIndex);
+
 // The size in mm of a design of base mm stretched by percent, half a millimetre up.
 int ScaledSize(int percent, double base);
 
@@ -28,6 +32,10 @@ struct tagWholePercentSize {
     int size = 0;
 };
 tagWholePercentSize WholePercentSize(int size, double base);
+
+// The axis as the layout build stretches the patterns along it: Create Original Designs builds
+// the patterns at the size they were made.
+LayoutAxis AxisAsBuilt(LayoutMode mode, LayoutAxis axis);
 
 // The axis of a last pattern resized to about size mm: its unit size is what the design
 // stretched by the whole percent really measures, so that what is shown is what is sewn.

@@ -1,7 +1,8 @@
 // The one place where the document's last error becomes a message.
-#include "document/tessel_tool_doc.h"
+#include "document/last_error.h"
 
 #include "document/string_ids.h"
+#include "document/tessel_tool_doc.h"
 #include "document/text_format.h"
 #include "document/user_prompt.h"
 
@@ -34,13 +35,18 @@ int MessageIdOf(std::int32_t code) {
 
 }  // namespace
 
-void CTesselToolRDoc::ShowLastError() {
-    const int messageId = MessageIdOf(lastError);
-    if (messageId == 0) return;
+std::optional<tagMessage> LastErrorMessage(std::int32_t code, int stitchLimit) {
+    const int messageId = MessageIdOf(code);
+    if (messageId == 0) return std::nullopt;
     tagMessage message = MessageFromTable(messageId, 0, MessageIcon::kInformation);
-    if (lastError == kErrorTooManyStitches)
-        message.text = FormatText(message.text.c_str(), StitchLimit());
-    prompt.ShowMessage(message);
+    if (code == kErrorTooManyStitches) message.text = FormatText(message.text.c_str(), stitchLimit);
+    return message;
+}
+
+void CTesselToolRDoc::ShowLastError() {
+    const std::optional<tagMessage> message = LastErrorMessage(lastError, StitchLimit());
+    if (!message) return;
+    prompt.ShowMessage(*message);
     lastError = kErrorNone;
 }
 

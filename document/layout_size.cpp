@@ -92,6 +92,30 @@ bool CTesselToolRDoc::ApplyLayoutSize(int width, int height) {
     return true;
 }
 
+void CTesselToolRDoc::RestoreLayout(std::int32_t width, std::int32_t height, const LayoutAxis& x,
+                                    const LayoutAxis& y) {
+    layoutWidth = width;
+    layoutHeight = height;
+    currentX = x;
+    currentY = y;
+}
+
+void CTesselToolRDoc::UseOwnPatternSize() {
+    currentX = AxisAsBuilt(CreateOriginalDesigns, currentX);
+    currentY = AxisAsBuilt(CreateOriginalDesigns, currentY);
+}
+
+void CTesselToolRDoc::ClearLayoutSize() {
+    layoutWidth = 0;
+    layoutHeight = 0;
+}
+
+bool CTesselToolRDoc::AcceptGaps() {
+    if (!currentX.valid) currentX = AxisWithGaps(layoutWidth, hoopIndex);
+    if (!currentY.valid) currentY = AxisWithGaps(layoutHeight, hoopIndex);
+    return currentX.valid && currentY.valid;
+}
+
 void CTesselToolRDoc::SnapshotReferenceAxes() {
     referenceX = currentX;
     referenceY = currentY;

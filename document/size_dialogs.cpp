@@ -32,26 +32,27 @@ CSetRangeDlg OverallSizeDialog(const CTesselToolRDoc& doc, LayoutMode mode) {
     tagSizeLimits limits{kSmallestLayoutLength, kMaxLayoutLength, kSmallestLayoutLength,
                          kMaxLayoutLength};
     if (mode == MultipleSetting) {
-        limits.minWidth = ScaledBase(doc.referenceX, 90);
-        limits.minHeight = ScaledBase(doc.referenceY, 90);
+        limits.minWidth = ScaledBase(doc.ReferenceX(), 90);
+        limits.minHeight = ScaledBase(doc.ReferenceY(), 90);
     }
-    return CSetRangeDlg(InitialLength(doc.layoutWidth, doc.currentX, mode),
-                        InitialLength(doc.layoutHeight, doc.currentY, mode), doc.unitMode,
+    return CSetRangeDlg(InitialLength(doc.LayoutWidth(), doc.CurrentX(), mode),
+                        InitialLength(doc.LayoutHeight(), doc.CurrentY(), mode), doc.UnitMode(),
                         std::nullopt, std::nullopt, limits);
 }
 
 CSetRangeDlg LastPatternSizeDialog(const CTesselToolRDoc& doc) {
     const auto [hoopWidth, hoopHeight] = doc.HoopSize();
     const tagSizeLimits limits{
-        ScaledBase(doc.currentX, 90), std::min(ScaledBase(doc.currentX, 110), hoopWidth / 10),
-        ScaledBase(doc.currentY, 90), std::min(ScaledBase(doc.currentY, 110), hoopHeight / 10)};
-    return CSetRangeDlg(TruncToInt32(doc.currentX.unitSize), TruncToInt32(doc.currentY.unitSize),
-                        doc.unitMode, std::nullopt, std::nullopt, limits);
+        ScaledBase(doc.CurrentX(), 90), std::min(ScaledBase(doc.CurrentX(), 110), hoopWidth / 10),
+        ScaledBase(doc.CurrentY(), 90), std::min(ScaledBase(doc.CurrentY(), 110), hoopHeight / 10)};
+    return CSetRangeDlg(TruncToInt32(doc.CurrentX().unitSize),
+                        TruncToInt32(doc.CurrentY().unitSize), doc.UnitMode(), std::nullopt,
+                        std::nullopt, limits);
 }
 
 bool RefreshLayoutSize(CTesselToolRDoc& doc) {
-    int width = doc.layoutWidth;
-    int height = doc.layoutHeight;
+    int width = doc.LayoutWidth();
+    int height = doc.LayoutHeight();
     if (!IsLayoutLength(width) || !IsLayoutLength(height)) {
         width = kDefaultLayoutLength;
         height = kDefaultLayoutLength;

@@ -28,6 +28,17 @@ CTesselToolRDoc::CTesselToolRDoc(CSettingsStore& settings, CUserPrompt& prompt, 
 
 CTesselToolRDoc::~CTesselToolRDoc() = default;
 
+void CTesselToolRDoc::SetPathName(const std::string& path) {
+    pathName = path;
+    title = std::filesystem::path(path).filename().string();
+}
+
+void CTesselToolRDoc::ChooseMotifFamily(int family) {
+    motifFamily = family;
+    settings.WriteDword(SettingsHive::kCurrentUser, kSettingsKey, kMotifFamilyValue,
+                        std::uint32_t(family));
+}
+
 void CTesselToolRDoc::ResetDocument() {
     pathName.clear();
     title = std::string(*LoadString(kIdsUntitled));

@@ -28,10 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     testing::RecordingHost host;
     CTesselToolRDoc doc(settings, prompt, host);
     if (doc.LoadLayout(path.string())) {
-        if (doc.patterns.empty() || doc.patterns.size() > 100) std::abort();
-        if (doc.layoutWidth < 0 || doc.layoutHeight < 0) std::abort();
-        if (!doc.BuildLayoutDesign() && doc.lastError == kErrorNone) std::abort();
-    } else if (doc.lastError == kErrorNone) {
+        if (doc.Patterns().empty() || doc.Patterns().size() > 100) std::abort();
+        if (doc.LayoutWidth() < 0 || doc.LayoutHeight() < 0) std::abort();
+        if (!doc.BuildLayoutDesign() && doc.LastError() == kErrorNone) std::abort();
+    } else if (doc.LastError() == kErrorNone) {
         std::abort();
     }
     std::filesystem::remove(path);

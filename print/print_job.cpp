@@ -20,7 +20,7 @@ constexpr int kHeaderY = -70;
 }  // namespace
 
 tagPrintSource DocumentPrintSource(CTesselToolRDoc& doc) {
-    return {&doc.design, doc.StoreMultipleDesignInfo(), doc.unitMode, doc.title};
+    return {&doc.Design(), doc.StoreMultipleDesignInfo(), doc.UnitMode(), doc.Title()};
 }
 
 tagPageRect PrintableRect(const QPagedPaintDevice& device) {

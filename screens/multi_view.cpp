@@ -59,8 +59,8 @@ CMultiView::CMultiView(tagScreenContext context, QWidget* parent)
 
 void CMultiView::OnInitialUpdate() {
     CTesselToolRDoc& doc = context.doc;
-    if (!doc.currentX.valid || !doc.currentY.valid)
-        doc.ApplyLayoutSize(doc.layoutWidth, doc.layoutHeight);
+    if (!doc.CurrentX().valid || !doc.CurrentY().valid)
+        doc.ApplyLayoutSize(doc.LayoutWidth(), doc.LayoutHeight());
     UpdateMultiScrollSizes();
     OfferFamilies();
 }
@@ -142,8 +142,8 @@ void CMultiView::UpdateMultiScrollSizes() {
     const QSize view = viewport()->size();
     QSize total(1, 1);
     if (!view.isEmpty()) {
-        const int width = TruncToInt32(doc.currentX.totalSize / zoom);
-        const int height = TruncToInt32(doc.currentY.totalSize / zoom);
+        const int width = TruncToInt32(doc.CurrentX().totalSize / zoom);
+        const int height = TruncToInt32(doc.CurrentY().totalSize / zoom);
         total =
             width > 0 && height > 0 ? QSize(width + kScrollMargin, height + kScrollMargin) : view;
     }
@@ -175,8 +175,7 @@ void CMultiView::OnStepNext() {
             if (doc.LoadBuiltInDesign()) context.host.ShowScreen(kSinglePatternScreen, false);
             break;
         case CreateOriginalDesigns:
-            doc.currentX = AxisAsBuilt(CreateOriginalDesigns, doc.currentX);
-            doc.currentY = AxisAsBuilt(CreateOriginalDesigns, doc.currentY);
+            doc.UseOwnPatternSize();
             context.host.ShowScreen(kEditingScreen, false);
             break;
         case MultipleSetting:
@@ -194,10 +193,10 @@ void CMultiView::DrawComposition(QPainter& dc) {
     CTesselToolRDoc& doc = context.doc;
     const int x0 = kOrigin - horizontalScrollBar()->value();
     const int y0 = kOrigin - verticalScrollBar()->value();
-    const double tx = doc.currentX.totalSize / zoom;
-    const double ty = doc.currentY.totalSize / zoom;
-    const double ux = doc.currentX.unitSize / zoom;
-    const double uy = doc.currentY.unitSize / zoom;
+    const double tx = doc.CurrentX().totalSize / zoom;
+    const double ty = doc.CurrentY().totalSize / zoom;
+    const double ux = doc.CurrentX().unitSize / zoom;
+    const double uy = doc.CurrentY().unitSize / zoom;
     const int totalWidth = TruncToInt32(tx);
     const int totalHeight = TruncToInt32(ty);
     const int unitWidth = TruncToInt32(ux);
@@ -212,10 +211,10 @@ void CMultiView::DrawComposition(QPainter& dc) {
     if (showStitches) {
         DrawStitchedGrid(dc, x0, y0);
     } else if (ux > 0 && uy > 0) {
-        for (int i = FirstVisible(x0, ux, 0); i < doc.currentX.count; ++i) {
+        for (int i = FirstVisible(x0, ux, 0); i < doc.CurrentX().count; ++i) {
             const int x = x0 + TruncToInt32(i * ux);
             if (x >= clientWidth) break;
-            for (int j = FirstVisible(y0, uy, 0); j < doc.currentY.count; ++j) {
+            for (int j = FirstVisible(y0, uy, 0); j < doc.CurrentY().count; ++j) {
                 const int y = y0 + TruncToInt32(j * uy);
                 if (y >= clientHeight) break;
                 DrawBorderedSquare(dc, QRect(x, y, unitWidth, unitHeight), kPatternColor,

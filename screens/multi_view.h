@@ -19,10 +19,6 @@ class QComboBox;
 
 namespace tessel {
 
-// The axis as the layout build stretches the patterns along it: Create Original Designs builds
-// the patterns at the size they were made.
-LayoutAxis AxisAsBuilt(LayoutMode mode, LayoutAxis axis);
-
 class CMultiView : public CEmbView, public CScreenView {
     Q_OBJECT
 

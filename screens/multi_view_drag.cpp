@@ -72,8 +72,8 @@ void CMultiView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const int kind = HitHandle(event->position().toPoint());
     if (kind < 0) return;
-    startWidth = doc.layoutWidth;
-    startHeight = doc.layoutHeight;
+    startWidth = doc.LayoutWidth();
+    startHeight = doc.LayoutHeight();
     dragging = true;
     dragKind = kind;
     viewport()->setCursor(CursorOfDrag(kind));
@@ -98,22 +98,22 @@ void CMultiView::TrackDrag(QPoint point) {
     const int sy = verticalScrollBar()->value();
     const bool refit = context.host.Mode() == MultipleSetting;
     const int minWidth =
-        refit ? TruncToInt32(doc.referenceX.baseSize * 90 / 100 + 0.5) : kShortestSide;
+        refit ? TruncToInt32(doc.ReferenceX().baseSize * 90 / 100 + 0.5) : kShortestSide;
     const int minHeight =
-        refit ? TruncToInt32(doc.referenceY.baseSize * 90 / 100 + 0.5) : kShortestSide;
+        refit ? TruncToInt32(doc.ReferenceY().baseSize * 90 / 100 + 0.5) : kShortestSide;
 
     int right = point.x();
-    int width = doc.layoutWidth;
+    int width = doc.LayoutWidth();
     if (dragKind == kDragHeight) {
-        right = TruncToInt32(doc.currentX.totalSize) / zoom - sx + kZeroEdge;
+        right = TruncToInt32(doc.CurrentX().totalSize) / zoom - sx + kZeroEdge;
     } else {
         width = (point.x() - kZeroEdge + sx) * zoom;
         right = HeldEdge(right, sx, zoom, minWidth);
     }
     int bottom = point.y();
-    int height = doc.layoutHeight;
+    int height = doc.LayoutHeight();
     if (dragKind == kDragWidth) {
-        bottom = TruncToInt32(doc.currentY.totalSize) / zoom - sy + kZeroEdge;
+        bottom = TruncToInt32(doc.CurrentY().totalSize) / zoom - sy + kZeroEdge;
     } else {
         height = (point.y() - kZeroEdge + sy) * zoom;
         bottom = HeldEdge(bottom, sy, zoom, minHeight);

@@ -2,7 +2,6 @@
 // a picture of its own design, and the choice is the one Next lays out and the stored one.
 #include "document/document_host.h"
 #include "document/layout_build/built_in_designs.h"
-#include "document/settings.h"
 #include "document/tessel_tool_doc.h"
 #include "files/emb_file.h"
 #include "render/design_thumbnail.h"
@@ -25,8 +24,8 @@ constexpr int kPictureSide = 48;
 QIcon FamilyPicture(const CTesselToolRDoc& doc, int family) {
     CEmbData design;
     CEmbFile reader;
-    const std::filesystem::path path = BuiltInDesignPath(doc.installFolder, doc.hoopIndex, family,
-                                                         kPictureBaseSize, kPictureBaseSize);
+    const std::filesystem::path path = BuiltInDesignPath(
+        doc.InstallFolder(), doc.HoopIndex(), family, kPictureBaseSize, kPictureBaseSize);
     if (!reader.ReadFile(path, &design) || !design.CenterOrigin()) return {};
     return QIcon(QPixmap::fromImage(MakeFittedThumbnail(CDrawCtrl(), design, kPictureSide)));
 }
@@ -43,21 +42,19 @@ void CMultiView::SetFamilyBox(QComboBox* box) { familyBox = box; }
 
 void CMultiView::OfferFamilies() {
     // The pictures come from the collection of the document's hoop, drawn again when it changes.
-    if (!familyBox || offeredHoop == context.doc.hoopIndex) return;
-    offeredHoop = context.doc.hoopIndex;
+    if (!familyBox || offeredHoop == context.doc.HoopIndex()) return;
+    offeredHoop = context.doc.HoopIndex();
     const QSignalBlocker quiet(familyBox);
     familyBox->clear();
     for (std::size_t i = 0; i < kMotifFamilies.size(); ++i)
         familyBox->addItem(FamilyPicture(context.doc, int(i)), FamilyTitle(kMotifFamilies[i]));
-    familyBox->setCurrentIndex(context.doc.motifFamily);
+    familyBox->setCurrentIndex(context.doc.MotifFamily());
 }
 
 void CMultiView::ChooseFamily() {
     const int family = familyBox->currentIndex();
     if (family < 0) return;
-    context.doc.motifFamily = family;
-    context.doc.SettingsStore().WriteDword(SettingsHive::kCurrentUser, kSettingsKey,
-                                           kMotifFamilyValue, std::uint32_t(family));
+    context.doc.ChooseMotifFamily(family);
     viewport()->update();
 }
 

@@ -24,9 +24,9 @@ LayoutAxis LiveAxis(const CTesselToolRDoc& doc, LayoutMode mode, const LayoutAxi
                     const LayoutAxis& reference, int length) {
     LayoutAxis live = reference;
     if (mode == MultipleSetting) {
-        if (!FitDesign(live, length, LargestPatternFor(doc.hoopIndex))) return current;
+        if (!FitDesign(live, length, LargestPatternFor(doc.HoopIndex()))) return current;
     } else {
-        live = ChooseBaseSize(length, doc.hoopIndex);
+        live = ChooseBaseSize(length, doc.HoopIndex());
     }
     return live.valid && live.count > 0 ? live : current;
 }
@@ -38,11 +38,6 @@ void CMultiView::ToggleStitches() {
     context.doc.SettingsStore().WriteDword(SettingsHive::kCurrentUser, kSettingsKey,
                                            kShowStitchesValue, showStitches ? 1 : 0);
     viewport()->update();
-}
-
-LayoutAxis AxisAsBuilt(LayoutMode mode, LayoutAxis axis) {
-    if (mode == CreateOriginalDesigns) axis.percent = 100;
-    return axis;
 }
 
 void CMultiView::RefreshStitchedDesign() {
@@ -58,7 +53,7 @@ void CMultiView::RefreshStitchedDesign() {
         return;
     }
     patternsChanged = true;
-    const std::tuple base(doc.motifFamily, doc.currentX.baseSize, doc.currentY.baseSize);
+    const std::tuple base(doc.MotifFamily(), doc.CurrentX().baseSize, doc.CurrentY().baseSize);
     if (base != builtInBase) {
         builtInBase = base;
         const bool read = doc.ReadBuiltInDesign(&shownDesign) && HasStitches(shownDesign);
@@ -70,12 +65,12 @@ std::pair<tagQuiltAxis, tagQuiltAxis> CMultiView::StitchedAxes() const {
     const CTesselToolRDoc& doc = context.doc;
     const LayoutMode mode = context.host.Mode();
     if (!dragging)
-        return {QuiltAxisOf(AxisAsBuilt(mode, doc.currentX)),
-                QuiltAxisOf(AxisAsBuilt(mode, doc.currentY))};
-    return {QuiltAxisOf(AxisAsBuilt(mode, LiveAxis(doc, mode, doc.currentX, doc.referenceX,
-                                                   liveWidth))),
-            QuiltAxisOf(AxisAsBuilt(mode, LiveAxis(doc, mode, doc.currentY, doc.referenceY,
-                                                   liveHeight)))};
+        return {QuiltAxisOf(AxisAsBuilt(mode, doc.CurrentX())),
+                QuiltAxisOf(AxisAsBuilt(mode, doc.CurrentY()))};
+    return {QuiltAxisOf(AxisAsBuilt(
+                mode, LiveAxis(doc, mode, doc.CurrentX(), doc.ReferenceX(), liveWidth))),
+            QuiltAxisOf(AxisAsBuilt(
+                mode, LiveAxis(doc, mode, doc.CurrentY(), doc.ReferenceY(), liveHeight)))};
 }
 
 void CMultiView::DrawStitchedGrid(QPainter& dc, int x0, int y0) {

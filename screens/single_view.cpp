@@ -33,9 +33,8 @@ CSingleView::CSingleView(tagScreenContext context, QWidget* parent)
 void CSingleView::OnInitialUpdate() { CEmbView::OnInitialUpdate(); }
 
 void CSingleView::OnScreenShown() {
-    const MultipleDesignInfo& info = context.doc.StoreMultipleDesignInfo();
-    patternArea =
-        CenteredPatternArea(TruncToInt32(info.savedX.unitSize), TruncToInt32(info.savedY.unitSize));
+    context.doc.StoreMultipleDesignInfo();
+    patternArea = context.doc.LastPatternArea();
     adjustMode = context.host.Mode() == AdjustLastPatternSize;
     tracker.style = adjustMode ? CRectTracker::kResizeOutside : 0;
     context.host.UpdateAllViews(kHintSinglePattern);
@@ -43,9 +42,9 @@ void CSingleView::OnScreenShown() {
 
 void CSingleView::OnUpdate(int hint) {
     if (hint != kHintSinglePattern) return;
-    const HoopEntry& hoop = HoopTable(context.doc.hoopIndex);
+    const HoopEntry& hoop = HoopTable(context.doc.HoopIndex());
     hoopRect = {hoop.left, hoop.top, hoop.right, hoop.bottom};
-    hoopBackColor = context.doc.design.IsAllLightColors() ? kAreaBehindLightThreads : kPlainArea;
+    hoopBackColor = context.doc.Design().IsAllLightColors() ? kAreaBehindLightThreads : kPlainArea;
     UpdateScrollSizes();
     RedrawBackground();
     viewport()->update();
@@ -124,16 +123,16 @@ void CSingleView::DrawComposition(QPainter& dc) {
     CTesselToolRDoc& doc = context.doc;
     dc.save();
     dc.setWorldTransform(HoopTransform());
-    if (doc.design.GetRecordCount() > 0) {
+    if (doc.Design().GetRecordCount() > 0) {
         dc.save();
         // While a handle is dragged the stitches follow the live size: the design the build made
         // at the pattern's size, stretched about the hoop's centre to the size being dragged.
         if (tracker.IsTracking()) {
-            const auto [across, down] = LiveSize(tracker.rect);
-            dc.scale(double(across.percent) / doc.currentX.percent,
-                     double(down.percent) / doc.currentY.percent);
+            const auto [across, down] = doc.TrackedLastPatternSize(TrackedArea(tracker.rect));
+            dc.scale(double(across.percent) / doc.CurrentX().percent,
+                     double(down.percent) / doc.CurrentY().percent);
         }
-        drawCtrl.DrawData(doc.design, dc, zoomPercent);
+        drawCtrl.DrawData(doc.Design(), dc, zoomPercent);
         dc.restore();
     }
 

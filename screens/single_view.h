@@ -2,11 +2,10 @@
 // of its pattern; in AdjustLastPatternSize the pattern is resized here within 90 % to 110 %.
 #pragma once
 
-#include "document/grid_rule.h"
+#include "document/pattern_area.h"
 #include "gui_interfaces/screen_view.h"
 #include "render/draw_ctrl.h"
 #include "screens/emb_view.h"
-#include "screens/pattern_area.h"
 #include "screens/resize_tracker_single.h"
 #include "screens/screen_context.h"
 
@@ -42,25 +41,20 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    tagPatternLimits Limits() const;
     void PlaceTracker();
     void OnSetupRange();
     void OnStepPrevious();
-    // The pattern takes the size of patternArea and the design is built again at that size.
-    void ApplyPatternArea();
     // patternArea becomes the size the document took, which whole percents of the design give.
     void LandPatternArea();
     void ReloadPatterns();
     void OnPatternTracking(const RECT& tracked);
+    // The pattern takes patternArea, or the tracked area held in its limits when the drag
+    // changed it, and the design is built again at that size.
     void EndTracking(bool changed);
     // Escape or the right button gives the drag up.
     void CancelTracking();
     // The tracked rectangle as distances of the pattern's edges from the hoop centre.
     PatternArea TrackedArea(const RECT& tracked) const;
-    // The tracked rectangle rounded to whole millimetres and held within the limits.
-    PatternArea HeldPatternArea(const RECT& tracked) const;
-    // The size a release of the tracked rectangle would take, with its whole percents.
-    std::pair<tagWholePercentSize, tagWholePercentSize> LiveSize(const RECT& tracked) const;
 
     tagScreenContext context;
     CDrawCtrl drawCtrl;

@@ -2,11 +2,7 @@
 // is dragged, then the rounded and limited size, with which the design is built again.
 #include "screens/single_view.h"
 
-#include "document/grid_rule.h"
 #include "document/tessel_tool_doc.h"
-#include "document/units.h"
-
-#include <algorithm>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -19,11 +15,6 @@ bool IsResizeHandle(int hit) { return hit >= CRectTracker::kTopLeft && hit <= CR
 QPoint PointOf(const QMouseEvent& event) { return event.position().toPoint(); }
 
 }  // namespace
-
-tagPatternLimits CSingleView::Limits() const {
-    const auto [hoopWidth, hoopHeight] = context.doc.HoopSize();
-    return PatternLimits(context.doc.referenceX, context.doc.referenceY, hoopWidth, hoopHeight);
-}
 
 PatternArea CSingleView::TrackedArea(const RECT& tracked) const {
     const RECT logical = DeviceToLogicalRect(tracked);
@@ -74,42 +65,19 @@ void CSingleView::CancelTracking() {
 }
 
 void CSingleView::OnPatternTracking(const RECT& tracked) {
-    // The size shown while dragging is the one the release gives: held in its limits and
-    // stretched by whole percents of the design.
-    const auto [across, down] = LiveSize(tracked);
-    context.doc.UpdateStatusReadout(across.size, down.size);
+    context.doc.ShowTrackedLastPatternSize(TrackedArea(tracked));
     viewport()->update();
 }
 
-std::pair<tagWholePercentSize, tagWholePercentSize> CSingleView::LiveSize(
-    const RECT& tracked) const {
-    const PatternArea held = HeldPatternArea(tracked);
-    const CTesselToolRDoc& doc = context.doc;
-    return {WholePercentSize((held.left + held.right) / 10, doc.currentX.baseSize),
-            WholePercentSize((held.top + held.bottom) / 10, doc.currentY.baseSize)};
-}
-
-PatternArea CSingleView::HeldPatternArea(const RECT& tracked) const {
-    return ClampPatternArea(RoundPatternArea(TrackedArea(tracked)), Limits());
-}
-
 void CSingleView::EndTracking(bool changed) {
-    if (changed) patternArea = HeldPatternArea(tracker.rect);
-    ApplyPatternArea();
-}
-
-void CSingleView::ApplyPatternArea() {
-    CTesselToolRDoc& doc = context.doc;
-    doc.SetLastPatternSize((patternArea.left + patternArea.right) / 10,
-                           (patternArea.top + patternArea.bottom) / 10, false);
+    if (changed) patternArea = context.doc.HeldLastPatternArea(TrackedArea(tracker.rect));
+    context.doc.ResizeLastPattern(patternArea);
     LandPatternArea();
     ReloadPatterns();
 }
 
 void CSingleView::LandPatternArea() {
-    const CTesselToolRDoc& doc = context.doc;
-    patternArea = CenteredPatternArea(TruncToInt32(doc.currentX.unitSize),
-                                      TruncToInt32(doc.currentY.unitSize));
+    patternArea = context.doc.LastPatternArea();
     viewport()->update();
 }
 

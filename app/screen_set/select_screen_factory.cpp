@@ -19,7 +19,7 @@ std::unique_ptr<CScreenView> MakeEmbSelectView(CTesselToolRApp& app) {
     // The dock owns the pane from here on.
     auto* pane = new CFolderPane(sources);
     dock.setWidget(pane);
-    tagSelectHost host{[&app] { return int(app.Doc().hoopIndex); },
+    tagSelectHost host{[&app] { return int(app.Doc().HoopIndex()); },
                        // The editing screen reads the chosen file by its path; the two values it
                        // asks for are the length read here and the file's type.
                        [&app](const QString& path, const std::vector<std::uint8_t>& data) {

@@ -134,12 +134,8 @@ bool CTesselToolRDoc::LoadLayoutFromPath(const std::string& path) {
     multipleDesignInfo = saved;
     for (auto& element : read.elements) embCtrl.AddElement(std::move(element));
     editingArea = read.areaLimit;
-    layoutWidth = *width;
-    layoutHeight = *height;
-    currentX = *x;
-    currentY = *y;
-    pathName = path;
-    title = std::filesystem::path(path).filename().string();
+    RestoreLayout(*width, *height, *x, *y);
+    SetPathName(path);
     editingSizeLocked = 0;
     SetModifiedFlag(false);
 

@@ -76,8 +76,7 @@ bool CTesselToolRDoc::SaveLayoutFile(const std::string& path) {
     }
     lastError = kErrorNone;
     SetModifiedFlag(false);
-    pathName = path;
-    title = std::filesystem::path(path).filename().string();
+    SetPathName(path);
     return true;
 }
 

@@ -7,23 +7,23 @@ namespace tessel {
 bool CRecord::Capture(CTesselToolRDoc* document) {
     if (!document) return false;
     elements.clear();
-    for (const auto& pattern : document->patterns) {
+    for (const auto& pattern : document->Patterns()) {
         // A pattern that cannot be copied (memory) is left out of the snapshot.
         if (auto copy = pattern->Clone()) elements.push_back(std::move(copy));
     }
     area = {};
-    if (document->currentX.valid && document->currentY.valid) {
+    if (document->CurrentX().valid && document->CurrentY().valid) {
         document->ComputeEditArea();
-        area = document->editingArea;
+        area = document->EditArea();
     }
     return true;
 }
 
 bool CRecord::Restore(CTesselToolRDoc* document) const {
     if (!document) return false;
-    document->embCtrl.DeleteAll();
+    document->EmbCtrl().DeleteAll();
     for (const auto& element : elements) {
-        document->embCtrl.AddElement(element->Clone());
+        document->EmbCtrl().AddElement(element->Clone());
     }
     // Only a single pattern takes its editing area from the snapshot; a layout keeps its grid.
     if (document->Mode() == EditDesigns) {

@@ -70,7 +70,7 @@ bool CEmbEditView::CheckDesignKind(int designClass) {
 }
 
 bool CEmbEditView::CheckInsideArea(const RECT& r) {
-    const EditingArea& area = document->editingArea;
+    const EditingArea& area = document->EditArea();
     if (-r.left <= area.left && r.right <= area.right && r.top <= area.top &&
         -r.bottom <= area.bottom)
         return true;
@@ -88,7 +88,7 @@ bool CEmbEditView::CheckPatternCount(int count) {
 
 bool CEmbEditView::CheckStitchCount(int count) {
     int sum = count;
-    for (const auto& e : document->patterns) sum += e->GetRecordCount();
+    for (const auto& e : document->Patterns()) sum += e->GetRecordCount();
     if (sum <= document->StitchLimit()) return true;
     tagMessage message =
         MessageFromTable(kIdsTooManyStitches, kIdsConfirm, MessageIcon::kInformation);
@@ -99,7 +99,7 @@ bool CEmbEditView::CheckStitchCount(int count) {
 
 bool CEmbEditView::CheckLayerCount(int count) {
     int sum = count;
-    for (const auto& e : document->patterns) sum += e->GetLayerCount();
+    for (const auto& e : document->Patterns()) sum += e->GetLayerCount();
     if (sum < kMaxLayers + 1) return true;
     prompt.ShowMessage(MessageFromTable(kIdsTooManyLayers, kIdsConfirm, MessageIcon::kInformation));
     return false;
@@ -108,8 +108,8 @@ bool CEmbEditView::CheckLayerCount(int count) {
 CEmbEditView::InsertOutcome CEmbEditView::InsertDesignImage(const std::uint8_t* data,
                                                              std::size_t length, int formatCode) {
     if (!document || !data || length == 0) return InsertOutcome::kNotADesign;
-    CEmbCtrl& ctrl = document->embCtrl;
-    const std::size_t countBefore = document->patterns.size();
+    CEmbCtrl& ctrl = document->EmbCtrl();
+    const std::size_t countBefore = document->Patterns().size();
 
     auto read = std::make_unique<CEmbData>();
     CEmbFile reader;

@@ -101,7 +101,7 @@ std::optional<tagCommandState> CEmbEditView::OnUpdateCommand(int id) const {
     const bool ordering = sewingOrderMode != 0;
     const bool editable = AnySelected() && !ordering;
     const int count = ElementCount();
-    const bool oneSelected = document && document->embCtrl.CountSelected() == 1 && !ordering;
+    const bool oneSelected = document && document->EmbCtrl().CountSelected() == 1 && !ordering;
     switch (id) {
         case ID_INSERT_DESIGN:
         case ID_VIEW_BACKCOLOR:
@@ -131,7 +131,7 @@ std::optional<tagCommandState> CEmbEditView::OnUpdateCommand(int id) const {
             return tagCommandState{count > 1, ordering};
         case ID_SETUP_RANGE:
             return tagCommandState{document && document->Mode() == EditDesigns &&
-                                   document->editingSizeLocked == 0};
+                                   !document->IsEditingSizeLocked()};
         case ID_ZOOM_IN:
             return tagCommandState{zoomPercent < kMaxZoom};
         case ID_ZOOM_OUT:
@@ -141,8 +141,8 @@ std::optional<tagCommandState> CEmbEditView::OnUpdateCommand(int id) const {
             return tagCommandState{true, services.designListShown()};
         case ID_STEP_PREV:
             return tagCommandState{document && document->Mode() == CreateOriginalDesigns &&
-                                   document->currentX.percent == 100 &&
-                                   document->currentY.percent == 100};
+                                   document->CurrentX().percent == 100 &&
+                                   document->CurrentY().percent == 100};
         case ID_STEP_NEXT:
         case ID_FILE_SAVE:
         case ID_FILE_SAVE_AS:
@@ -171,7 +171,7 @@ void CEmbEditView::Changed(std::int32_t kind, bool replaceSameKind) {
 
 void CEmbEditView::OnColors() {
     const ColorChangeResult result = RunColorChange(
-        document->embCtrl, ColorDialogSetupForProgram(document->machineType), prompt,
+        document->EmbCtrl(), ColorDialogSetupForProgram(document->MachineType()), prompt,
         [this] { viewport()->update(); }, this);
     if (result != ColorChangeResult::kAccepted && result != ColorChangeResult::kCancelled) return;
     const bool accepted = result == ColorChangeResult::kAccepted;
@@ -185,31 +185,31 @@ void CEmbEditView::OnColors() {
 }
 
 void CEmbEditView::OnCustomColors() {
-    CCustomColorDialog dialog(ColorDialogSetupForProgram(document->machineType).customColorFile,
+    CCustomColorDialog dialog(ColorDialogSetupForProgram(document->MachineType()).customColorFile,
                               this);
     dialog.exec();
 }
 
 bool CEmbEditView::CheckRoomForCopies(int copies) {
-    const CEmbCtrl& ctrl = document->embCtrl;
+    const CEmbCtrl& ctrl = document->EmbCtrl();
     return CheckPatternCount(copies * ctrl.CountSelected()) &&
            CheckStitchCount(copies * SumOverSelection(ctrl, &CEmbNode::GetRecordCount)) &&
            CheckLayerCount(copies * SumOverSelection(ctrl, &CEmbNode::GetLayerCount));
 }
 
 void CEmbEditView::OnCopyPaste() {
-    if (!CheckRoomForCopies(1) || !document->embCtrl.CopyPasteSelection()) return;
+    if (!CheckRoomForCopies(1) || !document->EmbCtrl().CopyPasteSelection()) return;
     Changed(kRecordCopied);
 }
 
 void CEmbEditView::OnCorner() {
-    if (!CheckRoomForCopies(3) || !document->embCtrl.CornerSelection()) return;
+    if (!CheckRoomForCopies(3) || !document->EmbCtrl().CornerSelection()) return;
     Changed(kRecordCornered);
 }
 
 void CEmbEditView::OnDelete() {
-    if (sewingOrderMode || !document->embCtrl.HasSelection()) return;
-    document->embCtrl.DeleteSelection();
+    if (sewingOrderMode || !document->EmbCtrl().HasSelection()) return;
+    document->EmbCtrl().DeleteSelection();
     document->SetModifiedFlag();
     host.UpdateAllViews(kHintPatternsChanged);
     records.AddRecord(kRecordDeleted);
@@ -217,8 +217,8 @@ void CEmbEditView::OnDelete() {
 }
 
 void CEmbEditView::OnDeleteAll() {
-    if (document->patterns.empty()) return;
-    document->embCtrl.DeleteAll();
+    if (document->Patterns().empty()) return;
+    document->EmbCtrl().DeleteAll();
     document->SetModifiedFlag();
     host.UpdateAllViews(kHintPatternsChanged);
     records.AddRecord(kRecordDeleted);
@@ -232,9 +232,9 @@ void CEmbEditView::OnUndoRedo(bool undo) {
 
 void CEmbEditView::RestoreFromRecord() {
     areaRect = {};
-    if (document->currentX.valid && document->currentY.valid) {
+    if (document->CurrentX().valid && document->CurrentY().valid) {
         document->ComputeEditArea();
-        const EditingArea& area = document->editingArea;
+        const EditingArea& area = document->EditArea();
         areaRect = {area.left, area.top, area.right, area.bottom};
     }
     document->UpdateStatusReadout();
@@ -245,7 +245,7 @@ void CEmbEditView::RestoreFromRecord() {
 }
 
 void CEmbEditView::OnMirror(bool vertical) {
-    CEmbCtrl& ctrl = document->embCtrl;
+    CEmbCtrl& ctrl = document->EmbCtrl();
     if (!ctrl.HasSelection()) return;
     if (vertical)
         ctrl.MirrorSelectionVertical();
@@ -259,8 +259,8 @@ void CEmbEditView::OnRotateBox() {
     const int typed = services.boxValue ? services.boxValue(ID_EDIT_ROTATE).value_or(0) : 0;
     const int angle = RotateBoxAngle(typed);
     if (angle != typed && services.setBoxValue) services.setBoxValue(ID_EDIT_ROTATE, angle);
-    if (!document->embCtrl.HasSelection()) return;
-    if (!document->embCtrl.RotateSelectionTo(angle)) {
+    if (!document->EmbCtrl().HasSelection()) return;
+    if (!document->EmbCtrl().RotateSelectionTo(angle)) {
         RefreshRibbonBoxes();
         return;
     }
@@ -271,8 +271,8 @@ void CEmbEditView::OnResizeBox() {
     const int typed = services.boxValue ? services.boxValue(ID_EDIT_RESIZE).value_or(0) : 0;
     const int percent = ResizeBoxPercent(typed);
     if (percent != typed && services.setBoxValue) services.setBoxValue(ID_EDIT_RESIZE, percent);
-    if (!document->embCtrl.HasSelection()) return;
-    if (!document->embCtrl.ScaleSelectionTo(percent)) {
+    if (!document->EmbCtrl().HasSelection()) return;
+    if (!document->EmbCtrl().ScaleSelectionTo(percent)) {
         RefreshRibbonBoxes();
         return;
     }
@@ -280,22 +280,21 @@ void CEmbEditView::OnResizeBox() {
 }
 
 void CEmbEditView::OnCenter() {
-    if (!document->embCtrl.CenterSelectionAt(0, 0)) return;
+    if (!document->EmbCtrl().CenterSelectionAt(0, 0)) return;
     Changed(kRecordCentered);
 }
 
 void CEmbEditView::OnSewingOrder() {
     sewingOrderMode = !sewingOrderMode;
-    document->embCtrl.ClearSelection();
+    document->EmbCtrl().ClearSelection();
     viewport()->update();
     RefreshRibbonBoxes();
 }
 
 void CEmbEditView::OnEditingSize() {
-    if (document->Mode() != EditDesigns || document->editingSizeLocked != 0) return;
-    if (document->layoutWidth != 0 || document->layoutHeight != 0) {
-        document->layoutWidth = 0;
-        document->layoutHeight = 0;
+    if (document->Mode() != EditDesigns || document->IsEditingSizeLocked()) return;
+    if (document->LayoutWidth() != 0 || document->LayoutHeight() != 0) {
+        document->ClearLayoutSize();
         areaRect = hoopRect;
         document->SetSingleEditingSize(areaRect.left, areaRect.top, areaRect.right,
                                        areaRect.bottom);
@@ -303,11 +302,12 @@ void CEmbEditView::OnEditingSize() {
         RedrawBackground();
         viewport()->update();
     }
-    const bool hasDesigns = !document->patterns.empty();
-    const tagAreaSize minimum = hasDesigns ? MinimumAreaSize(document->embCtrl.GetUnionRect(false))
-                                           : tagAreaSize{1000, 1000};
+    const bool hasDesigns = !document->Patterns().empty();
+    const tagAreaSize minimum = hasDesigns
+                                    ? MinimumAreaSize(document->EmbCtrl().GetUnionRect(false))
+                                    : tagAreaSize{1000, 1000};
     CSetRangeDlg dialog((areaRect.right + areaRect.left) / 10,
-                        (areaRect.bottom + areaRect.top) / 10, document->unitMode, std::nullopt,
+                        (areaRect.bottom + areaRect.top) / 10, document->UnitMode(), std::nullopt,
                         std::nullopt,
                         {minimum.width / 10, hoopWidth / 10, minimum.height / 10, hoopHeight / 10});
     if (prompt.RunEditingSize(dialog)) {
@@ -319,12 +319,12 @@ void CEmbEditView::OnEditingSize() {
         document->SetSingleEditingSize(areaRect.left, areaRect.top, areaRect.right,
                                        areaRect.bottom);
         document->UpdateStatusReadout();
-        if (!document->freshStart && hasDesigns) document->SetModifiedFlag();
+        if (!document->IsFreshStart() && hasDesigns) document->SetModifiedFlag();
         records.AddRecord(kRecordEditingSize);
         RedrawBackground();
         viewport()->update();
     }
-    document->freshStart = 0;
+    document->EndFreshStart();
 }
 
 void CEmbEditView::OnBackColor() {
@@ -348,8 +348,8 @@ void CEmbEditView::OnNext() {
         document->ShowLastError();
         return;
     }
-    if (document->embCtrl.AnyHasLockMarks()) {
-        CUnlockPreview preview(document->design);
+    if (document->EmbCtrl().AnyHasLockMarks()) {
+        CUnlockPreview preview(document->Design());
         if (!prompt.RunUnlockPreview(preview)) return;
     }
     host.ShowScreen(kSinglePatternScreen, false);

@@ -52,7 +52,7 @@ bool IsEmptyBand(const RECT& r) { return r.right <= r.left || r.bottom <= r.top;
 
 }  // namespace
 
-bool CEmbEditView::AnySelected() const { return document && document->embCtrl.HasSelection(); }
+bool CEmbEditView::AnySelected() const { return document && document->EmbCtrl().HasSelection(); }
 
 POINT CEmbEditView::ClientPositionOf(const CEmbNode& element) const {
     const POINT p = element.GetPositionPoint();
@@ -62,7 +62,7 @@ POINT CEmbEditView::ClientPositionOf(const CEmbNode& element) const {
 
 RECT CEmbEditView::FrameOf(const CEmbNode& element) const {
     RECT r = element.GetRect();
-    const int m = document->embCtrl.selectionMargin;
+    const int m = document->EmbCtrl().selectionMargin;
     r = {r.left - m, r.top + m, r.right + m, r.bottom - m};
     return LogicalToDeviceRect(r);
 }
@@ -87,7 +87,7 @@ void CEmbEditView::mouseMoveEvent(QMouseEvent* event) { OnPointerMove(PointOf(ev
 
 void CEmbEditView::OnLeftPress(POINT p, bool ctrl) {
     if (!document) return;
-    CEmbCtrl& embCtrl = document->embCtrl;
+    CEmbCtrl& embCtrl = document->EmbCtrl();
     if (sewingOrderMode) {
         const POINT q = DeviceToLogical(p);
         if (embCtrl.SendToEnd(q.x, q.y)) Changed(kRecordSewingOrder, true);
@@ -126,7 +126,7 @@ void CEmbEditView::OnPointerMove(POINT p) {
         TrackAreaTo(p);
         return;
     }
-    CEmbCtrl& embCtrl = document->embCtrl;
+    CEmbCtrl& embCtrl = document->EmbCtrl();
     switch (dragMode) {
         case kDragNone:
             SetHoverCursor(p);
@@ -180,7 +180,7 @@ bool CEmbEditView::ApplyHandleScale(POINT p, CHandleScale& limiter, std::optiona
         if (dragMoved) viewport()->setCursor(*saved);
         saved.reset();
     }
-    if (document->embCtrl.ScaleSelectionTo(s)) {
+    if (document->EmbCtrl().ScaleSelectionTo(s)) {
         viewport()->update();
         RefreshRibbonBoxes();
     }
@@ -212,7 +212,7 @@ void CEmbEditView::OnLeftRelease() {
             break;
         case kDragBand:
             if (!IsEmptyBand(bandRect))
-                SelectInRect(document->embCtrl, DeviceToLogicalRect(bandRect));
+                SelectInRect(document->EmbCtrl(), DeviceToLogicalRect(bandRect));
             viewport()->update();
             bandRect = {};
             RefreshRibbonBoxes();
@@ -230,7 +230,7 @@ void CEmbEditView::OnRightPress(POINT p) {
         return;
     }
     if (!document || sewingOrderMode || dragMode != kDragNone) return;
-    CEmbCtrl& embCtrl = document->embCtrl;
+    CEmbCtrl& embCtrl = document->EmbCtrl();
     const POINT q = DeviceToLogical(p);
     if (!HitCurrentElement(embCtrl, q.x, q.y)) return;
     dragAnchor = ClientPositionOf(*embCtrl.currentElement);
@@ -246,9 +246,9 @@ void CEmbEditView::OnRightRelease(POINT p) {
     if (!document || sewingOrderMode || dragMode == kDragMove || dragMode == kDragBand) return;
     // A turn or a scale that the gesture leaves behind is an edit like any other: it counts as
     // a change to save and is one undo step.
-    const CEmbNode* current = document->embCtrl.currentElement;
+    const CEmbNode* current = document->EmbCtrl().currentElement;
     if (dragMode == kDragRotate) {
-        if (document->embCtrl.RotateSelectionTo(
+        if (document->EmbCtrl().RotateSelectionTo(
                 TurnAngle(dragAnchor, dragLastPoint, p, dragStartValue)))
             viewport()->update();
         RefreshRibbonBoxes();
@@ -265,7 +265,7 @@ void CEmbEditView::OnRightRelease(POINT p) {
 void CEmbEditView::SetHoverCursor(POINT p) {
     int h = CRectTracker::kNoHit;
     if (AnySelected()) {
-        CEmbCtrl& embCtrl = document->embCtrl;
+        CEmbCtrl& embCtrl = document->EmbCtrl();
         if (embCtrl.currentElement)
             h = HitHandle(embCtrl, FrameOf(*embCtrl.currentElement), true, p.x, p.y);
     } else {
@@ -275,7 +275,7 @@ void CEmbEditView::SetHoverCursor(POINT p) {
 }
 
 void CEmbEditView::BeginAreaTracking(POINT p) {
-    areaMinimum = MinimumAreaSize(document->embCtrl.GetUnionRect(false));
+    areaMinimum = MinimumAreaSize(document->EmbCtrl().GetUnionRect(false));
     const RECT minimum = LogicalToDeviceRect({0, areaMinimum.height, areaMinimum.width, 0});
     const RECT hoop = LogicalToDeviceRect({0, hoopHeight, hoopWidth, 0});
     const int minW = std::abs(minimum.right - minimum.left);
@@ -306,7 +306,7 @@ void CEmbEditView::EndAreaTracking() {
     }
     // Taken whether or not the drag changed the area.
     document->SetSingleEditingSize(areaRect.left, areaRect.top, areaRect.right, areaRect.bottom);
-    if (!document->patterns.empty()) document->SetModifiedFlag();
+    if (!document->Patterns().empty()) document->SetModifiedFlag();
     records.AddRecord(kRecordEditingSize);
 }
 
@@ -327,7 +327,7 @@ void CEmbEditView::keyPressEvent(QKeyEvent* event) {
     if (canMove && IsArrowKey(key)) {
         const int dx = key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0;
         const int dy = key == Qt::Key_Up ? 1 : key == Qt::Key_Down ? -1 : 0;
-        if (document->embCtrl.MoveSelection(dx, dy)) viewport()->update();
+        if (document->EmbCtrl().MoveSelection(dx, dy)) viewport()->update();
         return;
     }
     if (canMove && key == Qt::Key_Delete) {
@@ -383,14 +383,14 @@ void CEmbEditView::OnGesture(QGestureEvent* event) {
 void CEmbEditView::OnRotateGestureBegin(POINT centre) {
     if (!document || sewingOrderMode) return;
     const POINT q = DeviceToLogical(centre);
-    CEmbCtrl& embCtrl = document->embCtrl;
+    CEmbCtrl& embCtrl = document->EmbCtrl();
     gestureTarget = HitCurrentElement(embCtrl, q.x, q.y) ? embCtrl.currentElement : nullptr;
     gestureStartAngle = gestureTarget ? gestureTarget->angle * kPi / 180 : 0;
 }
 
 void CEmbEditView::OnRotateGestureUpdate(double angle) {
     if (!document || sewingOrderMode || !gestureTarget || angle == 0) return;
-    if (document->embCtrl.RotateSelectionTo(int((gestureStartAngle - angle) * 180 / kPi))) {
+    if (document->EmbCtrl().RotateSelectionTo(int((gestureStartAngle - angle) * 180 / kPi))) {
         gestureTurned = true;
         viewport()->update();
     }

@@ -46,7 +46,7 @@ void CEmbEditView::RedrawBackground() {
 void CEmbEditView::DrawDesigns(QPainter& dc) const {
     dc.save();
     dc.setWorldTransform(HoopTransform());
-    for (const auto& e : document->patterns) {
+    for (const auto& e : document->Patterns()) {
         if (const CEmbData* block = e->AsData())
             drawSettings.DrawData(*block, dc, zoomPercent);
         else if (const CEmbGroup* group = e->AsGroup())
@@ -58,7 +58,7 @@ void CEmbEditView::DrawDesigns(QPainter& dc) const {
 // Where the design sewn before the selected one ends and the one after it begins, and the marks
 // of the selected design that meet them.
 void CEmbEditView::DrawLockConnections(QPainter& dc) const {
-    const CEmbCtrl& embCtrl = document->embCtrl;
+    const CEmbCtrl& embCtrl = document->EmbCtrl();
     if (embCtrl.CountSelected() != 1) return;
     const auto& elements = embCtrl.elements;
     std::size_t i = 0;
@@ -78,7 +78,7 @@ void CEmbEditView::DrawLockConnections(QPainter& dc) const {
 }
 
 void CEmbEditView::DrawSelectionFrames(QPainter& dc) {
-    const CEmbCtrl& embCtrl = document->embCtrl;
+    const CEmbCtrl& embCtrl = document->EmbCtrl();
     dc.save();
     QPen green(QColor(0, 255, 0), 1);
     green.setCosmetic(true);
@@ -96,9 +96,9 @@ void CEmbEditView::DrawSelectionFrames(QPainter& dc) {
 
 void CEmbEditView::DrawComposition(QPainter& dc) {
     if (!document) return;
-    if (!document->patterns.empty()) {
+    if (!document->Patterns().empty()) {
         DrawDesigns(dc);
-        if (document->embCtrl.AnyHasLockMarks()) DrawLockConnections(dc);
+        if (document->EmbCtrl().AnyHasLockMarks()) DrawLockConnections(dc);
     }
     if (AnySelected())
         DrawSelectionFrames(dc);

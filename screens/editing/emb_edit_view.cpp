@@ -50,17 +50,17 @@ CEmbEditView::CEmbEditView(CTesselToolRDoc* document, CDocumentHost& host, CUser
     QScroller::scroller(viewport())->setScrollerProperties(panning);
     setFocusPolicy(Qt::StrongFocus);
     ReadHoop();
-    if (document) document->embCtrl.elementsChanged = [this] { OnElementsChanged(); };
+    if (document) document->EmbCtrl().elementsChanged = [this] { OnElementsChanged(); };
 }
 
 CEmbEditView::~CEmbEditView() {
-    if (document) document->embCtrl.elementsChanged = nullptr;
+    if (document) document->EmbCtrl().elementsChanged = nullptr;
 }
 
-int CEmbEditView::ElementCount() const { return document ? int(document->patterns.size()) : 0; }
+int CEmbEditView::ElementCount() const { return document ? int(document->Patterns().size()) : 0; }
 
 void CEmbEditView::ReadHoop() {
-    const HoopEntry& hoop = HoopTable(document ? document->hoopIndex : kHoopT13);
+    const HoopEntry& hoop = HoopTable(document ? document->HoopIndex() : kHoopT13);
     const RECT hoopExtents{hoop.left, hoop.top, hoop.right, hoop.bottom};
     if (hoopExtents == hoopRect) return;
     hoopRect = hoopExtents;
@@ -81,7 +81,7 @@ void CEmbEditView::OnUpdate(int hint) {
     ReadHoop();
     if (document && userBackColor == 0) {
         const COLORREF automatic =
-            document->embCtrl.AnyAllLightColors() ? kLightDesignBack : kWhite;
+            document->EmbCtrl().AnyAllLightColors() ? kLightDesignBack : kWhite;
         if (automatic != areaBackColor) {
             areaBackColor = automatic;
             backgroundDirty = 1;
@@ -95,16 +95,16 @@ void CEmbEditView::OnUpdate(int hint) {
 void CEmbEditView::OnScreenShown() {
     if (!document) return;
     areaRect = {};
-    if (document->currentX.valid && document->currentY.valid) {
+    if (document->CurrentX().valid && document->CurrentY().valid) {
         document->ComputeEditArea();
-        const EditingArea& area = document->editingArea;
+        const EditingArea& area = document->EditArea();
         areaRect = {area.left, area.top, area.right, area.bottom};
     }
     backgroundDirty = 1;
-    areaResizable = document->Mode() == EditDesigns && document->editingSizeLocked == 0;
-    if (areaResizable && document->freshStart) {
+    areaResizable = document->Mode() == EditDesigns && !document->IsEditingSizeLocked();
+    if (areaResizable && document->IsFreshStart()) {
         // A fresh start edits on the whole hoop.
-        const HoopEntry& hoop = HoopTable(document->hoopIndex);
+        const HoopEntry& hoop = HoopTable(document->HoopIndex());
         areaRect = {hoop.left, hoop.top, hoop.right, hoop.bottom};
         document->SetSingleEditingSize(areaRect.left, areaRect.top, areaRect.right,
                                        areaRect.bottom);
@@ -119,8 +119,8 @@ void CEmbEditView::RefreshRibbonBoxes() {
     RefreshDesignList();
     if (!services.setBoxValue) return;
     std::optional<int> scale, angle;
-    if (document && document->embCtrl.CountSelected() == 1) {
-        for (const auto& e : document->patterns) {
+    if (document && document->EmbCtrl().CountSelected() == 1) {
+        for (const auto& e : document->Patterns()) {
             if (!e->selected) continue;
             scale = e->scale;
             angle = e->angle;
@@ -132,16 +132,16 @@ void CEmbEditView::RefreshRibbonBoxes() {
 
 void CEmbEditView::SelectElements(const std::vector<int>& indices) {
     if (!document) return;
-    document->embCtrl.ClearSelection();
+    document->EmbCtrl().ClearSelection();
     for (const int i : indices) {
-        if (i >= 0 && i < ElementCount()) document->patterns[std::size_t(i)]->selected = 1;
+        if (i >= 0 && i < ElementCount()) document->Patterns()[std::size_t(i)]->selected = 1;
     }
     viewport()->update();
     RefreshRibbonBoxes();
 }
 
 void CEmbEditView::MoveSelectionBefore(int index) {
-    if (!document || !document->embCtrl.MoveSelectionBefore(index)) return;
+    if (!document || !document->EmbCtrl().MoveSelectionBefore(index)) return;
     document->SetModifiedFlag();
     viewport()->update();
     records.AddRecord(kRecordSewingOrder);
@@ -160,7 +160,7 @@ void CEmbEditView::SetDesignList(CDesignListCtrl* list) {
 }
 
 void CEmbEditView::RebuildDesignList() {
-    if (designList && document) designList->Rebuild(document->patterns);
+    if (designList && document) designList->Rebuild(document->Patterns());
 }
 
 void CEmbEditView::OnElementsChanged() {

@@ -19,10 +19,9 @@ namespace tessel {
 bool BuildSquareLayout(CTesselToolRApp& app, int x) {
     CTesselToolRDoc& doc = app.Doc();
     app.mode = CreateOriginalDesigns;
-    doc.layoutWidth = doc.layoutHeight = 1000;
-    doc.currentX = doc.currentY = LayoutAxis{true, 100, 5, 200, 200, 1000, 0};
+    doc.RestoreLayout(1000, 1000, test::kFiveOf200, test::kFiveOf200);
     doc.ComputeEditArea();
-    doc.embCtrl.AddElement(test::MakeSquareAt(x, 0, 300));
+    doc.EmbCtrl().AddElement(test::MakeSquareAt(x, 0, 300));
     return doc.BuildLayoutDesign();
 }
 
@@ -124,9 +123,9 @@ private slots:
         QVERIFY(fixture->Start({QStringLiteral("quilt.tly")}));
         const CTesselToolRDoc& doc = fixture->app->Doc();
         QCOMPARE(fixture->ShownIds(), std::vector<int>{});
-        QCOMPARE(QString::fromStdString(doc.pathName), saved);
-        QCOMPARE(doc.title, std::string("quilt.tly"));
-        QCOMPARE(doc.layoutWidth, 1000);
+        QCOMPARE(QString::fromStdString(doc.PathName()), saved);
+        QCOMPARE(doc.Title(), std::string("quilt.tly"));
+        QCOMPARE(doc.LayoutWidth(), 1000);
         QCOMPARE(fixture->app->mode, CreateOriginalDesigns);
         QCOMPARE(fixture->app->currentScreen, int(kEditingScreen));
         QCOMPARE(fixture->app->RecentFiles(), QStringList{saved});
@@ -142,7 +141,7 @@ private slots:
         doc.ResetDocument();
 
         // Unsaved work first: Cancel on the question keeps it.
-        doc.embCtrl.AddElement(test::MakeSquareAt(0, 0, 100));
+        doc.EmbCtrl().AddElement(test::MakeSquareAt(0, 0, 100));
         doc.SetModifiedFlag(true);
         fixture->prompt.answers = {PromptAnswer::kCancel};
         {
@@ -151,14 +150,14 @@ private slots:
         }
         QTRY_VERIFY(fixture->prompt.answers.empty());
         QTest::qWait(50);
-        QVERIFY(doc.pathName.empty());
+        QVERIFY(doc.PathName().empty());
         QVERIFY(doc.IsModified());
 
         fixture->prompt.answers = {PromptAnswer::kNo};
         CSingleInstance later(QStringLiteral("TESSELTOOLS_MUTEX"));
         QCOMPARE(later.Claim({saved}), CSingleInstance::kAnotherCopy);
-        QTRY_COMPARE(QString::fromStdString(doc.pathName), saved);
-        QCOMPARE(doc.title, std::string("border.tly"));
+        QTRY_COMPARE(QString::fromStdString(doc.PathName()), saved);
+        QCOMPARE(doc.Title(), std::string("border.tly"));
         QCOMPARE(fixture->app->currentScreen, int(kEditingScreen));
     }
 
@@ -187,7 +186,7 @@ private slots:
                  qsizetype(2));
         // The job carries the layout's name.
         QVERIFY(bytes.contains("/Title (\xfe\xff"));
-        QCOMPARE(app.Printer().docName(), QString::fromStdString(app.Doc().title));
+        QCOMPARE(app.Printer().docName(), QString::fromStdString(app.Doc().Title()));
     }
 
     // The command line is refused what the Open command refuses: a file of no layout type by its
@@ -224,8 +223,8 @@ private slots:
                  QStringLiteral("Failed to open the file.\n\"%1\" is not a layout file, or it is "
                                 "damaged.")
                      .arg(name));
-        QCOMPARE(fixture->app->Doc().title, std::string("Untitled"));
-        QCOMPARE(fixture->app->Doc().pathName, std::string());
+        QCOMPARE(fixture->app->Doc().Title(), std::string("Untitled"));
+        QCOMPARE(fixture->app->Doc().PathName(), std::string());
         QCOMPARE(fixture->app->deferredOpen, 0);
         QCOMPARE(fixture->app->currentScreen, int(kStartPageScreen));
         // The file is only read, never run or changed.

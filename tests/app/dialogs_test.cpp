@@ -155,7 +155,7 @@ private slots:
         fixture.AddAllPlugins();
         QVERIFY(fixture.Start());
         const QString catalogue =
-            DesignCatalogPath(fixture.app->InstallFolder(), fixture.app->Doc().hoopIndex);
+            DesignCatalogPath(fixture.app->InstallFolder(), fixture.app->Doc().HoopIndex());
         QVERIFY(QDir().mkpath(QFileInfo(catalogue).path()));
         QFile pdf(catalogue);
         QVERIFY(pdf.open(QIODevice::WriteOnly));

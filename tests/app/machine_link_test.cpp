@@ -128,14 +128,13 @@ private slots:
         CTesselToolRApp& app = *fixture->app;
         CTesselToolRDoc& doc = app.Doc();
         app.mode = CreateOriginalDesigns;
-        doc.layoutWidth = doc.layoutHeight = 1000;
-        doc.currentX = doc.currentY = LayoutAxis{true, 100, 5, 200, 200, 1000, 0};
+        doc.RestoreLayout(1000, 1000, test::kFiveOf200, test::kFiveOf200);
         doc.ComputeEditArea();
-        doc.embCtrl.AddElement(test::MakeSquareAt(100, 0, 300));
+        doc.EmbCtrl().AddElement(test::MakeSquareAt(100, 0, 300));
         QVERIFY(doc.BuildLayoutDesign());
         doc.SetModifiedFlag();
         QTemporaryDir drive;
-        doc.writeFolder = drive.path().toStdString();
+        doc.SetWriteFolder(drive.path().toStdString());
         app.GoToSinglePattern(false);
 
         test::WhenModalShows(test::ClickWrite);
@@ -145,10 +144,10 @@ private slots:
         MultipleDesignInfo info;
         CEmbTesselFile reader;
         QVERIFY(reader.ReadFile(written.toStdString(), &design, &info));
-        QCOMPARE(design.GetRecordCount(), doc.design.GetRecordCount());
+        QCOMPARE(design.GetRecordCount(), doc.Design().GetRecordCount());
         QCOMPARE(info.savedX.count, 5);
         QVERIFY(!doc.IsModified());
-        QCOMPARE(QString::fromStdString(doc.writeFolder), drive.path());
+        QCOMPARE(QString::fromStdString(doc.WriteFolder()), drive.path());
     }
 
 private:

@@ -24,10 +24,10 @@ constexpr int kWaves = 3;
 int RecordsOfBuiltIn(const CTesselToolRDoc& doc, int family) {
     CEmbData design;
     CEmbFile reader;
-    const bool read =
-        reader.ReadFile(BuiltInDesignPath(doc.installFolder, doc.hoopIndex, family,
-                                          int(doc.currentX.baseSize), int(doc.currentY.baseSize)),
-                        &design);
+    const bool read = reader.ReadFile(
+        BuiltInDesignPath(doc.InstallFolder(), doc.HoopIndex(), family,
+                          int(doc.CurrentX().baseSize), int(doc.CurrentY().baseSize)),
+        &design);
     return read ? design.GetRecordCount() : -1;
 }
 
@@ -64,7 +64,7 @@ private slots:
     void ChosenFamilyIsShownLaidOutAndRemembered() {
         CRealAppFixture f;
         QVERIFY(f.Start());
-        QCOMPARE(f.Doc().motifFamily, 0);
+        QCOMPARE(f.Doc().MotifFamily(), 0);
         test::AnswerEditingSize(f.prompt, 1500, 1200);
         f.StartEntry(0);
         QComboBox* box = &FamilyBox(f);
@@ -84,7 +84,7 @@ private slots:
         f.Command(ID_VIEW_STITCHES);
         const QImage loops = MultiPicture(f);
         ChooseInPopup(f, *box, kWaves);
-        QCOMPARE(f.Doc().motifFamily, kWaves);
+        QCOMPARE(f.Doc().MotifFamily(), kWaves);
         QCOMPARE(f.store.ReadDword(SettingsHive::kCurrentUser, kSettingsKey, kMotifFamilyValue),
                  std::optional<std::uint32_t>(kWaves));
         // The grid's stitches are the waves at once, without another command.
@@ -93,8 +93,8 @@ private slots:
         f.Frame().Ribbon().ActionsOf(ID_STEP_NEXT).front()->trigger();
         CRealAppFixture::Settle();
         QCOMPARE(f.Shown(), int(kSinglePatternScreen));
-        QCOMPARE(f.Doc().patterns.size(), std::size_t(1));
-        const int laidOut = f.Doc().patterns.front()->GetRecordCount();
+        QCOMPARE(f.Doc().Patterns().size(), std::size_t(1));
+        const int laidOut = f.Doc().Patterns().front()->GetRecordCount();
         QCOMPARE(laidOut, RecordsOfBuiltIn(f.Doc(), kWaves));
         QVERIFY(laidOut != RecordsOfBuiltIn(f.Doc(), 0));
         QVERIFY(!FamilyBox(f).isEnabled());
@@ -103,7 +103,7 @@ private slots:
         f.NextAnswer(PromptAnswer::kNo);
         QVERIFY(f.Frame().close());
         QVERIFY(f.Start());
-        QCOMPARE(f.Doc().motifFamily, kWaves);
+        QCOMPARE(f.Doc().MotifFamily(), kWaves);
         QCOMPARE(FamilyBox(f).currentIndex(), kWaves);
     }
 
@@ -115,7 +115,7 @@ private slots:
         f.store.WriteDword(SettingsHive::kCurrentUser, kSettingsKey, kMotifFamilyValue,
                            std::uint32_t(kMotifFamilies.size()));
         QVERIFY(f.Start());
-        QCOMPARE(f.Doc().motifFamily, 0);
+        QCOMPARE(f.Doc().MotifFamily(), 0);
         test::AnswerEditingSize(f.prompt, 1000, 1000);
         f.StartEntry(1);
         QCOMPARE(f.Shown(), int(kMultipleLayoutScreen));

@@ -92,7 +92,7 @@ private:
             if (Pick(4) == 0) continue;
             test::AnswerEditingSize(prompt, 100 + Pick(2000), 100 + Pick(2000));
         }
-        f.Doc().writeFolder = f.File(QStringLiteral("drive")).toStdString();
+        f.Doc().SetWriteFolder(f.File(QStringLiteral("drive")).toStdString());
     }
 
     std::string Click() {
@@ -146,7 +146,7 @@ private:
     // What no road may leave behind; empty when all holds.
     static std::string Broken(CRealAppFixture& f) {
         auto& list = dynamic_cast<CDesignListCtrl&>(*f.Frame().DesignListPane().List());
-        const auto& patterns = f.Doc().patterns;
+        const auto& patterns = f.Doc().Patterns();
         if (list.RowCount() != int(patterns.size()))
             return "the design list has " + std::to_string(list.RowCount()) + " rows for " +
                    std::to_string(patterns.size()) + " designs";

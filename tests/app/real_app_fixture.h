@@ -8,6 +8,7 @@
 #include "app/frame/status_panes.h"
 #include "app/screen_set/screen_set.h"
 #include "app/start_page/tessel_tool_r_view.h"
+#include "document/hoop_table.h"
 #include "document/tessel_tool_doc.h"
 #include "files/emb_tessel_file.h"
 #include "tests/app/app_fixture.h"
@@ -35,16 +36,20 @@ inline void AnswerEditingSize(testing::ScriptedPrompt& prompt, int width, int he
 
 // A saved layout of 5 x 5 patterns of 200 mm over 1000 x 1000 mm, one 60 mm square pattern,
 // made for hoopCode.
-inline bool WriteSavedLayout(CSettingsStore& settings, const QString& path, int hoopCode) {
+inline bool WriteSavedLayout(const QString& path, int hoopCode) {
     testing::ScriptedPrompt quiet;
     testing::RecordingHost host;
     host.mode = CreateOriginalDesigns;
+    // The author's machine model gives the hoop the file is made for.
+    CMemorySettingsStore settings;
+    settings.CreateKey(SettingsHive::kCurrentUser, kProductKey, nullptr);
+    settings.WriteDword(SettingsHive::kCurrentUser, kProductKey, kMachineTypeValue,
+                        hoopCode == kHoopT5 ? 3 : 5);
     CTesselToolRDoc author(settings, quiet, host);
-    author.hoopIndex = hoopCode;
-    author.layoutWidth = author.layoutHeight = 1000;
-    author.currentX = author.currentY = LayoutAxis{true, 100, 5, 200, 200, 1000, 0};
+    if (author.HoopIndex() != hoopCode) return false;
+    author.RestoreLayout(1000, 1000, kFiveOf200, kFiveOf200);
     author.ComputeEditArea();
-    author.embCtrl.AddElement(MakeSquareAt(100, 0, 300));
+    author.EmbCtrl().AddElement(MakeSquareAt(100, 0, 300));
     return author.BuildLayoutDesign() && author.SaveLayoutFile(path.toStdString());
 }
 
@@ -70,8 +75,8 @@ public:
                         QDir(install.path()).filePath(folder));
         files.setAutoRemove(true);
         WriteDesignFile(File(QStringLiteral("square.qst")));
-        WriteSavedLayout(store, File(QStringLiteral("quilt.tly")), 31);
-        WriteSavedLayout(store, File(QStringLiteral("small hoop.tly")), 43);
+        WriteSavedLayout(File(QStringLiteral("quilt.tly")), kHoopT5);
+        WriteSavedLayout(File(QStringLiteral("small hoop.tly")), kHoopT13);
         QFile text(File(QStringLiteral("notes.tly")));
         text.open(QIODevice::WriteOnly);
         text.write("These are my notes, not a layout.\n");

@@ -73,11 +73,11 @@ Step Write() {
     return [](CRealAppFixture& f) {
         const QString drive = f.File(QStringLiteral("drive"));
         QDir().mkpath(drive);
-        f.Doc().writeFolder = drive.toStdString();
+        f.Doc().SetWriteFolder(drive.toStdString());
         QVERIFY(f.app->CommandState(ID_USB_WRITE).enabled);
         f.Command(ID_USB_WRITE);
         const QString written =
-            QDir(drive).filePath(QString::fromStdString(MachineFileName(f.Doc().title)));
+            QDir(drive).filePath(QString::fromStdString(MachineFileName(f.Doc().Title())));
         QVERIFY(QFileInfo(written).size() > 0);
         QVERIFY(!f.prompt.shown.empty());
         QCOMPARE(QString::fromStdString(f.prompt.shown.back().text),
@@ -103,7 +103,7 @@ Step Export(const char* name) {
         CEmbFile reader;
         CEmbData back;
         QVERIFY(reader.ReadFile(path.toStdString(), &back));
-        QCOMPARE(test::NeedlePoints(back.records), test::NeedlePoints(f.Doc().design.records));
+        QCOMPARE(test::NeedlePoints(back.records), test::NeedlePoints(f.Doc().Design().records));
         QVERIFY(QFile::remove(path));
     };
 }
@@ -292,8 +292,8 @@ private slots:
 
         const auto again = OpenSettingsStore();
         QVERIFY(f.Start({}, again.get()));
-        QCOMPARE(f.Doc().unitMode, 1);
-        QCOMPARE(f.Doc().machineType, int(kDefaultMachineType));
+        QCOMPARE(f.Doc().UnitMode(), 1);
+        QCOMPARE(f.Doc().MachineType(), int(kDefaultMachineType));
         for (const Step& step : kToSingle) Take(step);
         Take(Write());
         Take(Cmd(ID_FILE_NEW));
@@ -307,7 +307,7 @@ private slots:
         for (const Step& step : r.steps) Take(step);
         CheckScreensAgreeWithTheDocument();
         QCOMPARE(fixture->Shown(), r.screen);
-        QCOMPARE(int(fixture->Doc().patterns.size()), r.patterns);
+        QCOMPARE(int(fixture->Doc().Patterns().size()), r.patterns);
     }
 
 private:
@@ -321,7 +321,7 @@ private:
     void CheckScreensAgreeWithTheDocument() {
         CRealAppFixture& f = *fixture;
         auto& list = dynamic_cast<CDesignListCtrl&>(*f.Frame().DesignListPane().List());
-        const auto& patterns = f.Doc().patterns;
+        const auto& patterns = f.Doc().Patterns();
         QCOMPARE(list.RowCount(), int(patterns.size()));
         for (int i = 0; i < list.RowCount(); ++i)
             QVERIFY(list.Row(i)->element == patterns[std::size_t(i)].get());

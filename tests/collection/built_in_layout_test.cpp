@@ -1,4 +1,3 @@
-#include "document/grid_rule.h"
 #include "tests/collection/staged_collection.h"
 #include "tests/document/document_fixture.h"
 
@@ -28,19 +27,18 @@ TEST_F(BuiltInLayout, LoadsTheChosenDesignStretchedToThePatternSize) {
         SCOPED_TRACE(::testing::Message() << "machine " << c.machineType << ", " << c.width << " x "
                                           << c.height << " mm");
         CTesselToolRDoc& doc = MakeDocument(c.machineType);
-        doc.installFolder = test::StageFolder();
-        doc.currentX = ChooseBaseSize(c.width, doc.hoopIndex);
-        doc.currentY = ChooseBaseSize(c.height, doc.hoopIndex);
-        ASSERT_TRUE(doc.currentX.valid && doc.currentY.valid);
+        doc.SetInstallFolder(test::StageFolder());
+        doc.ApplyLayoutSize(c.width, c.height);
+        ASSERT_TRUE(doc.CurrentX().valid && doc.CurrentY().valid);
 
         ASSERT_TRUE(doc.LoadBuiltInDesign());
-        EXPECT_EQ(doc.patterns.size(), 1u);
+        EXPECT_EQ(doc.Patterns().size(), 1u);
         EXPECT_TRUE(prompt.shown.empty());
         // Pattern sizes are whole millimetres, so the stretched design may differ from one by
         // half a millimetre.
-        const RECT extents = doc.design.GetExtents(0, false, false, 100);
-        EXPECT_NEAR(extents.left + extents.right, doc.currentX.unitSize * 10, 5);
-        EXPECT_NEAR(extents.top + extents.bottom, doc.currentY.unitSize * 10, 5);
+        const RECT extents = doc.Design().GetExtents(0, false, false, 100);
+        EXPECT_NEAR(extents.left + extents.right, doc.CurrentX().unitSize * 10, 5);
+        EXPECT_NEAR(extents.top + extents.bottom, doc.CurrentY().unitSize * 10, 5);
     }
 }
 

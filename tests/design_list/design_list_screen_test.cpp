@@ -17,7 +17,7 @@ class DesignListScreenTest : public QObject {
     std::unique_ptr<test::EditScreen> screen;
     std::unique_ptr<CDesignListCtrl> list;
 
-    CEmbNode* Pattern(int i) const { return screen->doc->patterns[std::size_t(i)].get(); }
+    CEmbNode* Pattern(int i) const { return screen->doc->Patterns()[std::size_t(i)].get(); }
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -61,7 +61,7 @@ private slots:
 
         list->setFocus();
         QTest::keyClick(list.get(), Qt::Key_Delete);
-        QCOMPARE(screen->doc->patterns.size(), std::size_t(2));
+        QCOMPARE(screen->doc->Patterns().size(), std::size_t(2));
         QCOMPARE(list->RowCount(), 2);
         QVERIFY(list->Row(0)->element != moved && list->Row(1)->element != moved);
     }

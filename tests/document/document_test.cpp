@@ -1,5 +1,6 @@
 // The document's creation from the settings, its editing area, its readout, its error messages
 // and the commands that change the working mode.
+#include "document/last_error.h"
 #include "document/string_ids.h"
 #include "document/string_table.h"
 #include "tests/document/document_fixture.h"
@@ -32,63 +33,93 @@ TEST_F(Document, CreationTakesHoopModelAndUnitFromTheSettings) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.model);
         CTesselToolRDoc& doc = MakeDocument(c.machineType);
-        EXPECT_EQ(doc.hoopIndex, c.hoop);
+        EXPECT_EQ(doc.HoopIndex(), c.hoop);
         EXPECT_EQ(doc.StitchLimit(), c.stitchLimit);
         doc.UpdateStatusReadout();
         EXPECT_EQ(host.panes[kPaneModel], c.model);
     }
     CTesselToolRDoc& fresh = MakeDocument(3, 7);
-    EXPECT_EQ(fresh.unitMode, 1);
-    EXPECT_EQ(fresh.layoutWidth, 500);
-    EXPECT_EQ(fresh.freshStart, 1);
-    EXPECT_EQ(fresh.writeFirstValue, -1);
-    EXPECT_EQ(fresh.title, "Untitled");
-    EXPECT_EQ(fresh.currentX, LayoutAxis{});
+    EXPECT_EQ(fresh.UnitMode(), 1);
+    EXPECT_EQ(fresh.LayoutWidth(), 500);
+    EXPECT_EQ(fresh.IsFreshStart(), 1);
+    EXPECT_EQ(fresh.WriteValues(), (std::pair{-1, 1}));
+    EXPECT_EQ(fresh.Title(), "Untitled");
+    EXPECT_EQ(fresh.CurrentX(), LayoutAxis{});
 }
 
 TEST_F(Document, MachineTypeOfTheWrongTypeGivesTheSmallHoop) {
     settings.CreateKey(SettingsHive::kCurrentUser, kProductKey, nullptr);
     settings.WriteString(SettingsHive::kCurrentUser, kProductKey, kMachineTypeValue, "3");
     CTesselToolRDoc doc(settings, prompt, host);
-    EXPECT_EQ(doc.hoopIndex, 43);
+    EXPECT_EQ(doc.HoopIndex(), 43);
 }
 
 TEST_F(Document, EditingAreaIsThePatternBeforeScaling) {
     CTesselToolRDoc& doc = MakeDocument();
-    doc.currentX = {1, 110, 5, 165, 182, 910, 90};  // ceil(182 x 100 / 110) = 166 mm
-    doc.currentY = {1, 100, 6, 165, 175, 1050, 0};
+    const LayoutAxis x{1, 110, 5, 165, 182, 910, 90};  // ceil(182 x 100 / 110) = 166 mm
+    const LayoutAxis y{1, 100, 6, 165, 175, 1050, 0};
+    doc.RestoreLayout(1000, 1050, x, y);
     doc.ComputeEditArea();
-    EXPECT_EQ(doc.editingArea, (EditingArea{830, 875, 830, 875}));
+    EXPECT_EQ(doc.EditArea(), (EditingArea{830, 875, 830, 875}));
 
     // An invalid axis, or one whose percent cannot scale, leaves the area as it was.
-    doc.currentY.valid = 0;
-    doc.currentX.unitSize = 200;
+    LayoutAxis wider = x;
+    wider.unitSize = 200;
+    LayoutAxis invalid = y;
+    invalid.valid = 0;
+    doc.RestoreLayout(1000, 1050, wider, invalid);
     doc.ComputeEditArea();
-    doc.currentY.valid = 1;
-    doc.currentX.percent = 0;
+    LayoutAxis unscalable = wider;
+    unscalable.percent = 0;
+    doc.RestoreLayout(1000, 1050, unscalable, y);
     doc.ComputeEditArea();
-    EXPECT_EQ(doc.editingArea, (EditingArea{830, 875, 830, 875}));
+    EXPECT_EQ(doc.EditArea(), (EditingArea{830, 875, 830, 875}));
 }
 
 TEST_F(Document, SingleEditingSizeAndLastPatternSize) {
     CTesselToolRDoc& doc = MakeDocument();
     doc.SetSingleEditingSize(905, 800, 905, 880);
-    EXPECT_EQ(doc.currentX, (LayoutAxis{1, 100, 1, 181, 181, 181, 0}));
-    EXPECT_EQ(doc.currentY, (LayoutAxis{1, 100, 1, 168, 168, 168, 0}));
-    EXPECT_EQ(doc.editingArea, (EditingArea{905, 800, 905, 880}));
+    EXPECT_EQ(doc.CurrentX(), (LayoutAxis{1, 100, 1, 181, 181, 181, 0}));
+    EXPECT_EQ(doc.CurrentY(), (LayoutAxis{1, 100, 1, 168, 168, 168, 0}));
+    EXPECT_EQ(doc.EditArea(), (EditingArea{905, 800, 905, 880}));
 
     host.mode = AdjustLastPatternSize;
-    doc.currentX.baseSize = 165;
-    doc.currentY.baseSize = 165;
+    const LayoutAxis opened{1, 100, 3, 165, 165, 495, 5};
+    doc.RestoreLayout(500, 500, opened, opened);
     // The design is stretched by whole percents: 160 mm of 165 is 96 %, which sews 158.4 mm.
     doc.SetLastPatternSize(170, 160, false);
-    EXPECT_EQ(doc.currentX, (LayoutAxis{1, 103, 1, 165, 170, 170, 0}));
-    EXPECT_EQ(doc.currentY, (LayoutAxis{1, 96, 1, 165, 158, 158, 0}));
-    EXPECT_EQ(doc.layoutWidth, 500);
+    EXPECT_EQ(doc.CurrentX(), (LayoutAxis{1, 103, 1, 165, 170, 170, 0}));
+    EXPECT_EQ(doc.CurrentY(), (LayoutAxis{1, 96, 1, 165, 158, 158, 0}));
+    EXPECT_EQ(doc.LayoutWidth(), 500);
     EXPECT_EQ(host.panes[kPaneSingleUnitSize], " 170 x 158mm");
     doc.SetLastPatternSize(170, 160, true);
-    EXPECT_EQ(doc.layoutWidth, 0);
-    EXPECT_EQ(doc.layoutHeight, 0);
+    EXPECT_EQ(doc.LayoutWidth(), 0);
+    EXPECT_EQ(doc.LayoutHeight(), 0);
+}
+
+// An opened layout whose last pattern is resized differs from its file: closing must offer to
+// save it. A size that stays as it was is no change.
+TEST_F(Document, ANewLastPatternSizeIsAChangeToSave) {
+    struct CCase {
+        const char* what;
+        int width;
+        int height;
+        bool clearLayoutSize;
+        bool modified;
+    };
+    const std::array<CCase, 4> kCases{{{"the same size dragged", 165, 165, false, false},
+                                       {"a wider pattern dragged", 170, 165, false, true},
+                                       {"a lower pattern dragged", 165, 160, false, true},
+                                       {"the same size from the dialog", 165, 165, true, true}}};
+    for (const CCase& c : kCases) {
+        SCOPED_TRACE(c.what);
+        CTesselToolRDoc& doc = MakeDocument();
+        host.mode = AdjustLastPatternSize;
+        const LayoutAxis opened{1, 100, 3, 165, 165, 495, 5};
+        doc.RestoreLayout(500, 500, opened, opened);
+        doc.SetLastPatternSize(c.width, c.height, c.clearLayoutSize);
+        EXPECT_EQ(doc.IsModified(), c.modified);
+    }
 }
 
 TEST_F(Document, HoopSizeOfBothHoops) {
@@ -99,18 +130,18 @@ TEST_F(Document, HoopSizeOfBothHoops) {
 TEST_F(Document, PatternsOutsideNinetyToHundredTenPercent) {
     CTesselToolRDoc& doc = MakeDocument();
     for (const int scale : {100, 90, 110, 89}) {
-        doc.patterns.push_back(std::make_unique<CEmbData>());
-        doc.patterns.back()->scale = scale;
+        doc.EmbCtrl().AddElement(std::make_unique<CEmbData>());
+        doc.Patterns().back()->scale = scale;
     }
     EXPECT_TRUE(doc.AnyPatternOutsideScaleRange(0));
     EXPECT_TRUE(doc.AnyPatternOutsideScaleRange(3));
-    doc.patterns.back()->scale = 111;
+    doc.Patterns().back()->scale = 111;
     EXPECT_TRUE(doc.AnyPatternOutsideScaleRange(3));
-    doc.patterns.pop_back();
+    doc.EmbCtrl().elements.pop_back();
     EXPECT_FALSE(doc.AnyPatternOutsideScaleRange(0));
     doc.WarnIfOutsideScaleRange();
     EXPECT_TRUE(prompt.shown.empty());
-    doc.patterns.front()->scale = 120;
+    doc.Patterns().front()->scale = 120;
     doc.WarnIfOutsideScaleRange();
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].textId, kIdsSizeOutsideRange);
@@ -166,11 +197,11 @@ TEST_F(Document, StatusReadoutWhileDragging) {
 TEST_F(Document, CancelledUnitDialogChangesNothing) {
     CTesselToolRDoc& doc = MakeDocument();
     doc.ChangeUnit();
-    EXPECT_EQ(doc.unitMode, 1);
+    EXPECT_EQ(doc.UnitMode(), 1);
     EXPECT_TRUE(host.panes.empty());
 }
 
-TEST_F(Document, LastErrorMessages) {
+TEST(LastError, MessagesOfEachCode) {
     struct Case {
         std::int32_t code;
         int messageId;
@@ -180,78 +211,88 @@ TEST_F(Document, LastErrorMessages) {
         Case{4, 10534}, Case{5, 10537}, Case{6, 10536}, Case{7, 10513},
         Case{8, 10511}, Case{9, 10515}, Case{10, 0},
     };
-    CTesselToolRDoc& doc = MakeDocument(1);
     for (const Case& c : kCases) {
-        prompt.shown.clear();
-        doc.lastError = c.code;
-        doc.ShowLastError();
+        SCOPED_TRACE(c.code);
+        const std::optional<tagMessage> message = LastErrorMessage(c.code, 100000);
         if (c.messageId == 0) {
-            EXPECT_TRUE(prompt.shown.empty()) << c.code;
-            EXPECT_EQ(doc.lastError, c.code);
+            EXPECT_FALSE(message);
             continue;
         }
-        ASSERT_EQ(prompt.shown.size(), 1u) << c.code;
-        EXPECT_EQ(prompt.shown[0].textId, c.messageId);
-        EXPECT_EQ(prompt.shown[0].icon, MessageIcon::kInformation);
-        EXPECT_EQ(doc.lastError, 0);
+        ASSERT_TRUE(message);
+        EXPECT_EQ(message->textId, c.messageId);
+        EXPECT_EQ(message->icon, MessageIcon::kInformation);
         if (c.code != kErrorTooManyStitches) {
-            EXPECT_EQ(prompt.shown[0].text, *LoadString(c.messageId));
+            EXPECT_EQ(message->text, *LoadString(c.messageId));
         }
     }
-    doc.lastError = kErrorTooManyStitches;
-    prompt.shown.clear();
+    EXPECT_EQ(LastErrorMessage(kErrorTooManyStitches, 100000)->text,
+              "Stitch counts exceed the limit (100000 stitches).");
+}
+
+TEST_F(Document, ShowingTheLastErrorClearsItUnlessItNeedsNoMessage) {
+    CTesselToolRDoc& doc = MakeDocument();
+    EXPECT_FALSE(doc.BuildLayoutDesign()) << "no patterns";
     doc.ShowLastError();
-    EXPECT_EQ(prompt.shown.at(0).text, "Stitch counts exceed the limit (100000 stitches).");
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].textId, 10519);
+    EXPECT_EQ(doc.LastError(), kErrorNone);
+
+    prompt.shown.clear();
+    EXPECT_FALSE(doc.LoadLayout("notes.txt"));
+    doc.ShowLastError();
+    EXPECT_TRUE(prompt.shown.empty());
+    EXPECT_EQ(doc.LastError(), kErrorNotLayoutFile);
 }
 
 TEST_F(Document, StartPageResetsTheDocument) {
     CTesselToolRDoc& doc = MakeDocument();
     host.mode = EditDesigns;
-    doc.editingSizeLocked = 1;
-    doc.freshStart = 0;
-    doc.pathName = "/home/q/quilt.tly";
-    doc.title = "quilt.tly";
-    doc.multipleDesignInfo.savedX.valid = 1;
-    doc.multipleDesignInfo.savedY.valid = 1;
-    doc.patterns.push_back(std::make_unique<CEmbData>());
+    // Clearing patterns locks the editing size.
+    doc.EmbCtrl().AddElement(std::make_unique<CEmbData>());
+    doc.OnClearDesign();
+    ASSERT_TRUE(doc.IsEditingSizeLocked());
+    doc.EndFreshStart();
+    doc.SetPathName("/home/q/quilt.tly");
+    EXPECT_EQ(doc.Title(), "quilt.tly");
+    doc.SetSingleEditingSize(900, 900, 900, 900);
+    doc.StoreMultipleDesignInfo();
+    doc.EmbCtrl().AddElement(std::make_unique<CEmbData>());
     doc.OnStartPage();
     EXPECT_EQ(host.mode, StartPage);
     EXPECT_EQ(host.shownScreen, kStartPageScreen);
     EXPECT_EQ(host.hints, std::vector<int>{1});
-    EXPECT_EQ(doc.editingSizeLocked, 0);
-    EXPECT_EQ(doc.freshStart, 1);
-    EXPECT_EQ(doc.pathName, "");
-    EXPECT_EQ(doc.title, "Untitled");
-    EXPECT_FALSE(doc.multipleDesignInfo.savedX.valid);
-    EXPECT_FALSE(doc.multipleDesignInfo.savedY.valid);
-    EXPECT_TRUE(doc.patterns.empty());
+    EXPECT_EQ(doc.IsEditingSizeLocked(), 0);
+    EXPECT_EQ(doc.IsFreshStart(), 1);
+    EXPECT_EQ(doc.PathName(), "");
+    EXPECT_EQ(doc.Title(), "Untitled");
+    EXPECT_FALSE(doc.SavedLayoutInfo().savedX.valid);
+    EXPECT_FALSE(doc.SavedLayoutInfo().savedY.valid);
+    EXPECT_TRUE(doc.Patterns().empty());
 }
 
 TEST_F(Document, ClearDesignKeepsTheLayoutAndLocksTheSizeOnlyWhenPatternsExisted) {
     CTesselToolRDoc& doc = MakeDocument();
     host.mode = CreateOriginalDesigns;
     doc.OnClearDesign();
-    EXPECT_EQ(doc.editingSizeLocked, 0);
+    EXPECT_EQ(doc.IsEditingSizeLocked(), 0);
     EXPECT_EQ(host.mode, CreateOriginalDesigns);
     EXPECT_EQ(host.shownScreen, kEditingScreen);
 
-    doc.patterns.push_back(std::make_unique<CEmbData>());
-    doc.layoutWidth = 0;
-    doc.layoutHeight = 0;
-    doc.currentX = {1, 100, 1, 181, 181, 181, 0};
+    doc.EmbCtrl().AddElement(std::make_unique<CEmbData>());
+    doc.RestoreLayout(0, 0, {1, 100, 1, 181, 181, 181, 0}, doc.CurrentY());
     doc.OnClearDesign();
-    EXPECT_TRUE(doc.patterns.empty());
-    EXPECT_EQ(doc.editingSizeLocked, 1);
+    EXPECT_TRUE(doc.Patterns().empty());
+    EXPECT_EQ(doc.IsEditingSizeLocked(), 1);
     EXPECT_EQ(host.mode, EditDesigns);
-    EXPECT_EQ(doc.currentX.unitSize, 181);
+    EXPECT_EQ(doc.CurrentX().unitSize, 181);
     EXPECT_EQ(host.panes[kPaneSingleUnitSize], " 181 x 0mm");
 }
 
 TEST_F(Document, RefitModesSnapshotTheAxesAndOpenTheSizeDialog) {
     CTesselToolRDoc& doc = MakeDocument();
-    doc.currentX = {1, 100, 3, 165, 165, 495, 5};
+    doc.RestoreLayout(500, 500, {1, 100, 3, 165, 165, 495, 5}, doc.CurrentY());
     doc.EnterRefitMode(MultipleSetting);
-    EXPECT_EQ(doc.referenceX, doc.currentX);
+    EXPECT_EQ(doc.ReferenceX(), doc.CurrentX());
     EXPECT_EQ(host.mode, MultipleSetting);
     EXPECT_EQ(host.shownScreen, kMultipleLayoutScreen);
     EXPECT_TRUE(host.editingSizeRequested);
@@ -259,9 +300,9 @@ TEST_F(Document, RefitModesSnapshotTheAxesAndOpenTheSizeDialog) {
     EXPECT_EQ(host.shownScreen, kSinglePatternScreen);
 
     EXPECT_EQ(doc.ModeAfterOpeningLayout(), CreateOriginalDesigns);
-    doc.layoutWidth = 0;
+    doc.RestoreLayout(0, 500, doc.CurrentX(), doc.CurrentY());
     EXPECT_EQ(doc.ModeAfterOpeningLayout(), CreateOriginalDesigns);
-    doc.layoutHeight = 0;
+    doc.RestoreLayout(0, 0, doc.CurrentX(), doc.CurrentY());
     EXPECT_EQ(doc.ModeAfterOpeningLayout(), EditDesigns);
 }
 

@@ -17,8 +17,9 @@ protected:
     CTesselToolRDoc& SavedLayoutForRefit(std::uint32_t unitMode = 1) {
         CTesselToolRDoc& doc = MakeDocument(3, unitMode);
         host.mode = MultipleSetting;
-        doc.referenceX = {1, 100, 3, 165, 165, 495, 5};
-        doc.referenceY = {1, 100, 3, 165, 165, 495, 5};
+        const LayoutAxis saved{1, 100, 3, 165, 165, 495, 5};
+        doc.RestoreLayout(500, 500, saved, saved);
+        doc.SnapshotReferenceAxes();
         return doc;
     }
 };
@@ -27,12 +28,12 @@ TEST_F(LayoutSize, OtherModesChooseBaseSizesOnTheDocumentHoop) {
     CTesselToolRDoc& doc = MakeDocument(5);
     host.mode = MultipleDesignLayout;
     EXPECT_TRUE(doc.ApplyLayoutSize(1000, 500));
-    EXPECT_EQ(doc.layoutWidth, 1000);
-    EXPECT_EQ(doc.layoutHeight, 500);
-    EXPECT_EQ(doc.currentX.count, 7);
-    EXPECT_EQ(doc.currentX.baseSize, 135);
-    EXPECT_EQ(doc.currentX.percent, 105);
-    EXPECT_TRUE(doc.currentY.valid);
+    EXPECT_EQ(doc.LayoutWidth(), 1000);
+    EXPECT_EQ(doc.LayoutHeight(), 500);
+    EXPECT_EQ(doc.CurrentX().count, 7);
+    EXPECT_EQ(doc.CurrentX().baseSize, 135);
+    EXPECT_EQ(doc.CurrentX().percent, 105);
+    EXPECT_TRUE(doc.CurrentY().valid);
     EXPECT_TRUE(prompt.asked.empty());
 }
 
@@ -51,12 +52,13 @@ TEST_F(LayoutSize, SidesBeyondTheLongestLayoutAreRefusedAndStoreNothing) {
             CTesselToolRDoc& doc = SavedLayoutForRefit();
             host.mode = mode;
             prompt.answers = {PromptAnswer::kYes};
-            doc.layoutWidth = doc.layoutHeight = 495;
+            doc.RestoreLayout(495, 495, doc.CurrentX(), doc.CurrentY());
+            const LayoutAxis before = doc.CurrentX();
             EXPECT_EQ(doc.ApplyLayoutSize(c.width, c.height), c.accepted);
             if (!c.accepted) {
-                EXPECT_EQ(doc.layoutWidth, 495);
-                EXPECT_EQ(doc.layoutHeight, 495);
-                EXPECT_EQ(doc.currentX, LayoutAxis{});
+                EXPECT_EQ(doc.LayoutWidth(), 495);
+                EXPECT_EQ(doc.LayoutHeight(), 495);
+                EXPECT_EQ(doc.CurrentX(), before);
             }
         }
     }
@@ -66,9 +68,9 @@ TEST_F(LayoutSize, RefitThatFillsStoresWithoutAsking) {
     CTesselToolRDoc& doc = SavedLayoutForRefit();
     EXPECT_TRUE(doc.ApplyLayoutSize(1050, 980));
     EXPECT_TRUE(prompt.asked.empty());
-    EXPECT_EQ(doc.currentX, (LayoutAxis{1, 106, 6, 165, 175, 1050, 0}));
-    EXPECT_EQ(doc.currentY, (LayoutAxis{1, 99, 6, 165, 163, 978, 2}));
-    EXPECT_EQ(doc.layoutWidth, 1050);
+    EXPECT_EQ(doc.CurrentX(), (LayoutAxis{1, 106, 6, 165, 175, 1050, 0}));
+    EXPECT_EQ(doc.CurrentY(), (LayoutAxis{1, 99, 6, 165, 163, 978, 2}));
+    EXPECT_EQ(doc.LayoutWidth(), 1050);
 }
 
 TEST_F(LayoutSize, NineMillimetresPassQuietlyAndTenAreAsked) {
@@ -78,7 +80,7 @@ TEST_F(LayoutSize, NineMillimetresPassQuietlyAndTenAreAsked) {
     EXPECT_TRUE(prompt.asked.empty());
     EXPECT_TRUE(doc.ApplyLayoutSize(556, 990));  // and 10 mm here
     ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_EQ(doc.currentX.remainder, 10);
+    EXPECT_EQ(doc.CurrentX().remainder, 10);
 }
 
 TEST_F(LayoutSize, DeclinedGapShowsTheHintsAndTakesTheNewSize) {
@@ -104,10 +106,10 @@ TEST_F(LayoutSize, DeclinedGapShowsTheHintsAndTakesTheNewSize) {
     EXPECT_EQ(prompt.asked[0].caption, "Confirm");
     EXPECT_EQ(prompt.asked[0].icon, MessageIcon::kInformation);
     EXPECT_EQ(prompt.dialogsShown, 1);
-    EXPECT_EQ(doc.layoutWidth, 1010);
-    EXPECT_EQ(doc.layoutHeight, 990);
-    EXPECT_EQ(doc.currentX, (LayoutAxis{1, 102, 6, 165, 168, 1008, 2}));
-    EXPECT_EQ(doc.currentY, (LayoutAxis{1, 100, 6, 165, 165, 990, 0}));
+    EXPECT_EQ(doc.LayoutWidth(), 1010);
+    EXPECT_EQ(doc.LayoutHeight(), 990);
+    EXPECT_EQ(doc.CurrentX(), (LayoutAxis{1, 102, 6, 165, 168, 1008, 2}));
+    EXPECT_EQ(doc.CurrentY(), (LayoutAxis{1, 100, 6, 165, 165, 990, 0}));
 }
 
 TEST_F(LayoutSize, AcceptedGapIsStoredAsItIs) {
@@ -118,15 +120,13 @@ TEST_F(LayoutSize, AcceptedGapIsStoredAsItIs) {
     EXPECT_EQ(prompt.asked[0].text,
               "There will be an empty space on the fabric.\nDo you accept?\n"
               "    W : 3.54 inch    H : 0.00 inch");
-    EXPECT_EQ(doc.currentX.remainder, 90);
-    EXPECT_EQ(doc.layoutWidth, 1000);
+    EXPECT_EQ(doc.CurrentX().remainder, 90);
+    EXPECT_EQ(doc.LayoutWidth(), 1000);
 }
 
 TEST_F(LayoutSize, CancelStoresNothing) {
     CTesselToolRDoc& doc = SavedLayoutForRefit();
-    doc.currentX = {1, 100, 3, 165, 165, 495, 5};
-    doc.layoutWidth = 500;
-    const LayoutAxis before = doc.currentX;
+    const LayoutAxis before = doc.CurrentX();
     prompt.answers = {PromptAnswer::kNo, PromptAnswer::kNo};
     // The first dialog gives a size that still leaves a gap; the second is cancelled.
     prompt.dialogSteps.push_back([](CSetRangeDlg& dialog, CUserPrompt& user) {
@@ -136,9 +136,9 @@ TEST_F(LayoutSize, CancelStoresNothing) {
     EXPECT_FALSE(doc.ApplyLayoutSize(1000, 990));
     EXPECT_EQ(prompt.asked.size(), 2u);
     EXPECT_EQ(prompt.dialogsShown, 2);
-    EXPECT_EQ(doc.currentX, before);
-    EXPECT_EQ(doc.layoutWidth, 500);
-    EXPECT_EQ(doc.layoutHeight, 500);
+    EXPECT_EQ(doc.CurrentX(), before);
+    EXPECT_EQ(doc.LayoutWidth(), 500);
+    EXPECT_EQ(doc.LayoutHeight(), 500);
 }
 
 TEST_F(LayoutSize, SnapshotAndStoredRecord) {
@@ -146,12 +146,11 @@ TEST_F(LayoutSize, SnapshotAndStoredRecord) {
     host.mode = MultipleDesignLayout;
     doc.ApplyLayoutSize(1500, 500);
     doc.SnapshotReferenceAxes();
-    EXPECT_EQ(doc.referenceX, doc.currentX);
-    EXPECT_EQ(doc.referenceY, doc.currentY);
-    doc.multipleDesignInfo.infoPresent = 0;
+    EXPECT_EQ(doc.ReferenceX(), doc.CurrentX());
+    EXPECT_EQ(doc.ReferenceY(), doc.CurrentY());
     const MultipleDesignInfo& info = doc.StoreMultipleDesignInfo();
-    EXPECT_EQ(info.savedX, doc.currentX);
-    EXPECT_EQ(info.savedY, doc.currentY);
+    EXPECT_EQ(info.savedX, doc.CurrentX());
+    EXPECT_EQ(info.savedY, doc.CurrentY());
     EXPECT_EQ(info.infoPresent, 1u);
     EXPECT_EQ(info.savedWidth, 1500);
     EXPECT_EQ(info.savedHeight, 500);

@@ -17,8 +17,7 @@ std::string Range(CSetRangeDlg& dialog, int label) {
 
 TEST_F(SizeDialogs, OverallSizeStartsAtFiveHundredForAShortSide) {
     CTesselToolRDoc& doc = MakeDocument();
-    doc.layoutWidth = 99;
-    doc.layoutHeight = 1000;
+    doc.RestoreLayout(99, 1000, doc.CurrentX(), doc.CurrentY());
     for (const LayoutMode mode : {MultipleDesignLayout, CreateOriginalDesigns}) {
         CSetRangeDlg dialog = OverallSizeDialog(doc, mode);
         EXPECT_EQ(Range(dialog, CSetRangeDlg::kWidthRangeLabel), "100 - 3300 mm");
@@ -29,10 +28,7 @@ TEST_F(SizeDialogs, OverallSizeStartsAtFiveHundredForAShortSide) {
 
 TEST_F(SizeDialogs, RefitStartsAtThePatternOfALayoutWithoutArea) {
     CTesselToolRDoc& doc = MakeDocument();
-    doc.layoutWidth = 0;
-    doc.layoutHeight = 0;
-    doc.currentX = {1, 106, 1, 165, 175, 175, 0};
-    doc.currentY = {1, 100, 1, 135, 135, 135, 0};
+    doc.RestoreLayout(0, 0, {1, 106, 1, 165, 175, 175, 0}, {1, 100, 1, 135, 135, 135, 0});
     doc.SnapshotReferenceAxes();
     CSetRangeDlg dialog = OverallSizeDialog(doc, MultipleSetting);
     EXPECT_EQ(Range(dialog, CSetRangeDlg::kWidthRangeLabel), "149 - 3300 mm");
@@ -43,8 +39,7 @@ TEST_F(SizeDialogs, RefitStartsAtThePatternOfALayoutWithoutArea) {
 
 TEST_F(SizeDialogs, LastPatternSizeStaysWithinTenPercentAndTheHoop) {
     CTesselToolRDoc& doc = MakeDocument(3);
-    doc.currentX = {1, 100, 1, 165, 165, 165, 0};
-    doc.currentY = {1, 100, 1, 210, 210, 210, 0};
+    doc.RestoreLayout(500, 500, {1, 100, 1, 165, 165, 165, 0}, {1, 100, 1, 210, 210, 210, 0});
     CSetRangeDlg dialog = LastPatternSizeDialog(doc);
     EXPECT_EQ(Range(dialog, CSetRangeDlg::kWidthRangeLabel), "149 - 182 mm");
     // 110 % of 210 mm is 231 mm, more than the 220 mm hoop.
@@ -55,16 +50,15 @@ TEST_F(SizeDialogs, LastPatternSizeStaysWithinTenPercentAndTheHoop) {
 TEST_F(SizeDialogs, RefreshReplacesAnOverallSizeOutsideTheRange) {
     CTesselToolRDoc& doc = MakeDocument();
     host.mode = MultipleDesignLayout;
-    doc.layoutWidth = 1000;
-    doc.layoutHeight = 3301;
+    doc.RestoreLayout(1000, 3301, doc.CurrentX(), doc.CurrentY());
     EXPECT_TRUE(RefreshLayoutSize(doc));
-    EXPECT_EQ(doc.layoutWidth, 500);
-    EXPECT_EQ(doc.layoutHeight, 500);
-    EXPECT_EQ(doc.currentX.count, 3);
-    doc.layoutWidth = 1000;
+    EXPECT_EQ(doc.LayoutWidth(), 500);
+    EXPECT_EQ(doc.LayoutHeight(), 500);
+    EXPECT_EQ(doc.CurrentX().count, 3);
+    doc.RestoreLayout(1000, 500, doc.CurrentX(), doc.CurrentY());
     EXPECT_TRUE(RefreshLayoutSize(doc));
-    EXPECT_EQ(doc.layoutWidth, 1000);
-    EXPECT_EQ(doc.currentX.count, 5);
+    EXPECT_EQ(doc.LayoutWidth(), 1000);
+    EXPECT_EQ(doc.CurrentX().count, 5);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "document/controller/emb_ctrl.h"
+#include "document/tessel_tool_doc.h"
+#include "files/design_info.h"
 #include "tests/support/design_builder.h"
 
 #include <cstdlib>
@@ -22,6 +24,24 @@ inline std::ostream& operator<<(std::ostream& out, const RECT& r) {
 }  // namespace tessel
 
 namespace tessel::test {
+
+// Five patterns of 200 mm over 1000 mm, at the design's own size.
+constexpr LayoutAxis kFiveOf200{.valid = true,
+                                .percent = 100,
+                                .count = 5,
+                                .baseSize = 200,
+                                .unitSize = 200,
+                                .totalSize = 1000,
+                                .remainder = 0};
+
+// The layout of doc, its design stretched by acrossPercent and downPercent.
+inline void StretchLayout(CTesselToolRDoc& doc, int acrossPercent, int downPercent) {
+    LayoutAxis x = doc.CurrentX();
+    LayoutAxis y = doc.CurrentY();
+    x.percent = acrossPercent;
+    y.percent = downPercent;
+    doc.RestoreLayout(doc.LayoutWidth(), doc.LayoutHeight(), x, y);
+}
 
 // Appends a straight run to (dx, dy) in stitches of at most 100 units along each axis.
 inline void AppendRun(std::vector<tagStatchData>& records, int dx, int dy) {

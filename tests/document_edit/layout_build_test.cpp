@@ -34,57 +34,58 @@ protected:
 TEST_F(LayoutBuild, WithoutPatternsThereIsNoDesign) {
     CTesselToolRDoc& doc = MakePatternDocument();
     EXPECT_FALSE(doc.BuildLayoutDesign());
-    EXPECT_EQ(doc.lastError, kErrorDesignData);
+    EXPECT_EQ(doc.LastError(), kErrorDesignData);
 }
 
 TEST_F(LayoutBuild, APatternStickingOutIsPushedBackAndTheBuildGoesOn) {
     CTesselToolRDoc& doc = MakePatternDocument();
-    doc.embCtrl.AddElement(MakeSquareAt(950, -980, 100));
+    doc.EmbCtrl().AddElement(MakeSquareAt(950, -980, 100));
     ASSERT_TRUE(doc.BuildLayoutDesign());
-    EXPECT_EQ(doc.lastError, kErrorNone);
-    EXPECT_EQ(doc.patterns[0]->GetPositionPoint(), (POINT{900, -900}));
-    doc.design.UpdateBounds();
-    EXPECT_EQ(doc.design.GetRect().right, 1000);
-    EXPECT_EQ(doc.design.GetRect().bottom, -1000);
+    EXPECT_EQ(doc.LastError(), kErrorNone);
+    EXPECT_EQ(doc.Patterns()[0]->GetPositionPoint(), (POINT{900, -900}));
+    CEmbData merged;
+    merged.Copy(doc.Design());
+    merged.UpdateBounds();
+    EXPECT_EQ(merged.GetRect().right, 1000);
+    EXPECT_EQ(merged.GetRect().bottom, -1000);
 }
 
 TEST_F(LayoutBuild, APatternWiderThanTheAreaIsPinnedLeftAndFailsAsLargerThanTheHoop) {
     CTesselToolRDoc& doc = MakePatternDocument();
-    doc.embCtrl.AddElement(MakeRectAt(300, 0, 1200, 100));
+    doc.EmbCtrl().AddElement(MakeRectAt(300, 0, 1200, 100));
     EXPECT_FALSE(doc.BuildLayoutDesign());
-    EXPECT_EQ(doc.lastError, kErrorOutsideEditingArea);
-    EXPECT_EQ(doc.patterns[0]->GetRect().left, -1000);
+    EXPECT_EQ(doc.LastError(), kErrorOutsideEditingArea);
+    EXPECT_EQ(doc.Patterns()[0]->GetRect().left, -1000);
     doc.ShowLastError();
     EXPECT_EQ(LastMessage(), "The embroidery design is larger than the hoop size.");
 }
 
 TEST_F(LayoutBuild, OnlyALayoutOutside100PercentIsResized) {
     CTesselToolRDoc& doc = MakePatternDocument();
-    doc.embCtrl.AddElement(MakeSquareAt(-300, 0, 200));
-    doc.embCtrl.AddElement(MakeSquareAt(300, 100, 150));
+    doc.EmbCtrl().AddElement(MakeSquareAt(-300, 0, 200));
+    doc.EmbCtrl().AddElement(MakeSquareAt(300, 100, 150));
     CEmbData flat;
-    ASSERT_TRUE(CEmbConvert().Convert(&flat, {doc.patterns[0].get(), doc.patterns[1].get()}));
+    ASSERT_TRUE(CEmbConvert().Convert(&flat, {doc.Patterns()[0].get(), doc.Patterns()[1].get()}));
 
     ASSERT_TRUE(doc.BuildLayoutDesign());
-    EXPECT_EQ(Pairs(doc.design.records), Pairs(flat.records));
+    EXPECT_EQ(Pairs(doc.Design().records), Pairs(flat.records));
 
-    doc.currentX.percent = 107;
-    doc.currentY.percent = 93;
+    StretchLayout(doc, 107, 93);
     CEmbData stretched;
     stretched.Copy(flat);
     ASSERT_TRUE(CEmbTesselConvert().Resize(&stretched, 107, 93));
     ASSERT_TRUE(doc.BuildLayoutDesign());
-    EXPECT_EQ(Pairs(doc.design.records), Pairs(stretched.records));
+    EXPECT_EQ(Pairs(doc.Design().records), Pairs(stretched.records));
 }
 
 TEST_F(LayoutBuild, TwoHundredLayersPassAndTwoHundredAndOneDoNot) {
     for (int layers : {200, 201}) {
         SCOPED_TRACE(layers);
         CTesselToolRDoc& doc = MakePatternDocument();
-        doc.embCtrl.AddElement(MakeRect(-100, -100, 100, 100, layers));
-        ASSERT_EQ(doc.patterns[0]->GetLayerCount(), layers);
+        doc.EmbCtrl().AddElement(MakeRect(-100, -100, 100, 100, layers));
+        ASSERT_EQ(doc.Patterns()[0]->GetLayerCount(), layers);
         EXPECT_EQ(doc.BuildLayoutDesign(), layers == 200);
-        EXPECT_EQ(doc.lastError, layers == 200 ? kErrorNone : kErrorTooManyLayers);
+        EXPECT_EQ(doc.LastError(), layers == 200 ? kErrorNone : kErrorTooManyLayers);
     }
 }
 
@@ -92,11 +93,11 @@ TEST_F(LayoutBuild, TheStitchLimitIsTheMachines) {
     for (std::uint32_t machine : {1u, 3u}) {
         SCOPED_TRACE(machine);
         CTesselToolRDoc& doc = MakePatternDocument(machine);
-        doc.embCtrl.AddElement(MakeDenseBlock(100010));
+        doc.EmbCtrl().AddElement(MakeDenseBlock(100010));
         const bool built = doc.BuildLayoutDesign();
         EXPECT_EQ(built, machine == 3);
         if (built) continue;
-        EXPECT_EQ(doc.lastError, kErrorTooManyStitches);
+        EXPECT_EQ(doc.LastError(), kErrorTooManyStitches);
         doc.ShowLastError();
         EXPECT_EQ(LastMessage(), "Stitch counts exceed the limit (100000 stitches).");
     }
@@ -120,34 +121,33 @@ TEST_F(LayoutBuild, ReloadingNeedsOneToAHundredPatternsAndSaysNothingItself) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(WriteDesignFile(folder.path() / c.name, design, c.patterns, nullptr, 31));
         CTesselToolRDoc& doc = MakePatternDocument();
-        doc.pathName = (folder.path() / c.name).string();
-        doc.lastError = kErrorHoopSizeDiffers;  // a code left by an earlier operation
+        doc.SetPathName((folder.path() / c.name).string());
+        EXPECT_FALSE(doc.LoadLayout("notes.txt"));  // a code left by an earlier operation
         EXPECT_EQ(doc.ReloadLayoutPatterns(), c.result);
-        EXPECT_EQ(doc.lastError, c.result ? kErrorNone : kErrorHoopSizeDiffers);
+        EXPECT_EQ(doc.LastError(), c.result ? kErrorNone : kErrorNotLayoutFile);
         EXPECT_TRUE(prompt.shown.empty());
-        EXPECT_EQ(doc.patterns.size(), c.result ? 2u : 0u);
+        EXPECT_EQ(doc.Patterns().size(), c.result ? 2u : 0u);
     }
     CTesselToolRDoc& doc = MakePatternDocument();
-    doc.pathName = (folder.path() / "missing.tly").string();
+    doc.SetPathName((folder.path() / "missing.tly").string());
     EXPECT_FALSE(doc.ReloadLayoutPatterns());
-    EXPECT_EQ(doc.lastError, kErrorDesignData);
+    EXPECT_EQ(doc.LastError(), kErrorDesignData);
 }
 
 TEST_F(LayoutBuild, AMissingBuiltInDesignSaysSoAndLeavesThePatterns) {
     CTesselToolRDoc& doc = MakePatternDocument();
-    doc.embCtrl.AddElement(MakeSquareAt(0, 0, 100));
-    doc.currentX.baseSize = 165;
-    doc.currentY.baseSize = 135;
+    doc.EmbCtrl().AddElement(MakeSquareAt(0, 0, 100));
+    doc.RestoreLayout(500, 500, {.baseSize = 165}, {.baseSize = 135});
     EXPECT_FALSE(doc.LoadBuiltInDesign());
     EXPECT_EQ(LastMessage(), "Failed to open the file.");
-    EXPECT_EQ(doc.patterns.size(), 1u);
+    EXPECT_EQ(doc.Patterns().size(), 1u);
 }
 
 TEST_F(LayoutBuild, TheMachineImageGoesToTheLibraryUnderTheTitlesName) {
     CTesselToolRDoc& doc = MakePatternDocument(6);
-    doc.embCtrl.AddElement(MakeSquareAt(0, 0, 100));
+    doc.EmbCtrl().AddElement(MakeSquareAt(0, 0, 100));
     ASSERT_TRUE(doc.BuildLayoutDesign());
-    doc.title = "quilt.tly";
+    doc.SetTitle("quilt.tly");
     doc.SetModifiedFlag();
     ASSERT_TRUE(doc.WriteLayoutToMachine());
     ASSERT_EQ(link.calls.size(), 1u);
@@ -157,12 +157,12 @@ TEST_F(LayoutBuild, TheMachineImageGoesToTheLibraryUnderTheTitlesName) {
     EXPECT_EQ(call.linkFlag, 0) << "models 6 and 7 never link, USB library or not";
     EXPECT_EQ(call.model, 0);
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_EQ(doc.writeFolder, "/media/quilt-stick") << "kept for the next write";
-    EXPECT_EQ(doc.writeFirstValue, 0);
+    EXPECT_EQ(doc.WriteFolder(), "/media/quilt-stick") << "kept for the next write";
+    EXPECT_EQ(doc.WriteValues().first, 0);
     ExpectImageOfDocument(link.images[0]);
 
     doc.ResetDocument();
-    doc.embCtrl.AddElement(MakeSquareAt(0, 0, 100));
+    doc.EmbCtrl().AddElement(MakeSquareAt(0, 0, 100));
     ASSERT_TRUE(doc.BuildLayoutDesign());
     doc.SetModifiedFlag();
     link.result = 0;
@@ -181,12 +181,12 @@ std::unique_ptr<CEmbData> MakeLockedPattern(int x) {
 
 TEST_F(LayoutBuild, ExportWritesTheJoinedDesignAsDstOrExp) {
     CTesselToolRDoc& doc = MakePatternDocument();
-    doc.embCtrl.AddElement(MakeLockedPattern(-300));
-    doc.embCtrl.AddElement(MakeLockedPattern(300));
-    doc.embCtrl.AddElement(MakeSquareAt(0, 400, 150));
-    ASSERT_TRUE(doc.embCtrl.AnyHasLockMarks());
+    doc.EmbCtrl().AddElement(MakeLockedPattern(-300));
+    doc.EmbCtrl().AddElement(MakeLockedPattern(300));
+    doc.EmbCtrl().AddElement(MakeSquareAt(0, 400, 150));
+    ASSERT_TRUE(doc.EmbCtrl().AnyHasLockMarks());
     ASSERT_TRUE(doc.BuildLayoutDesign());
-    doc.title = "border.tly";
+    doc.SetTitle("border.tly");
     for (const char* name : {"border.dst", "border.exp"}) {
         SCOPED_TRACE(name);
         const std::filesystem::path path = folder.path() / name;
@@ -198,8 +198,8 @@ TEST_F(LayoutBuild, ExportWritesTheJoinedDesignAsDstOrExp) {
         CEmbFile reader;
         CEmbData back;
         ASSERT_TRUE(reader.ReadFile(path, &back));
-        EXPECT_EQ(NeedlePoints(back.records), NeedlePoints(doc.design.records));
-        EXPECT_EQ(back.GetLayerCount(), doc.design.GetLayerCount());
+        EXPECT_EQ(NeedlePoints(back.records), NeedlePoints(doc.Design().records));
+        EXPECT_EQ(back.GetLayerCount(), doc.Design().GetLayerCount());
     }
     EXPECT_TRUE(prompt.shown.empty());
     EXPECT_FALSE(doc.ExportLayoutFile((folder.path() / "border.qst").string()));
@@ -216,7 +216,7 @@ TEST_F(LayoutBuild, NoImageNoCall) {
     CTesselToolRDoc& unknown = MakeLayoutDocument(2);
     host.mode = EditDesigns;
     unknown.SetSingleEditingSize(1000, 1000, 1000, 1000);
-    unknown.embCtrl.AddElement(MakeSquareAt(0, 0, 100));
+    unknown.EmbCtrl().AddElement(MakeSquareAt(0, 0, 100));
     ASSERT_TRUE(unknown.BuildLayoutDesign());
     EXPECT_FALSE(unknown.WriteLayoutToMachine()) << "a model without a library family";
     EXPECT_TRUE(link.calls.empty());

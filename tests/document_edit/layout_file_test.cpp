@@ -19,12 +19,9 @@ protected:
                                      const LayoutAxis& x, const LayoutAxis& y) {
         CTesselToolRDoc& doc = MakeLayoutDocument(machine);
         host.mode = width != 0 || height != 0 ? CreateOriginalDesigns : EditDesigns;
-        doc.layoutWidth = width;
-        doc.layoutHeight = height;
-        doc.currentX = x;
-        doc.currentY = y;
+        doc.RestoreLayout(width, height, x, y);
         doc.ComputeEditArea();
-        doc.embCtrl.AddElement(MakeSquareAt(100, 0, 300));
+        doc.EmbCtrl().AddElement(MakeSquareAt(100, 0, 300));
         EXPECT_TRUE(doc.BuildLayoutDesign());
         return doc;
     }
@@ -42,25 +39,23 @@ protected:
     }
 };
 
-constexpr LayoutAxis kFiveOf200{true, 100, 5, 200, 200, 1000, 0};
-
 TEST_F(LayoutFile, AFiveByFiveLayoutReopensAsSaved) {
     const auto path = SavedLayout("quilt.tly", 3, 1000, 1000, kFiveOf200, kFiveOf200);
     EXPECT_FALSE(document->IsModified());
-    EXPECT_EQ(document->pathName, path.string());
+    EXPECT_EQ(document->PathName(), path.string());
 
     CTesselToolRDoc& doc = MakeLayoutDocument(3);
     ASSERT_TRUE(doc.LoadLayoutFromPath(path.string()));
-    EXPECT_EQ(doc.currentX, kFiveOf200);
-    EXPECT_EQ(doc.currentY, kFiveOf200);
-    EXPECT_EQ(doc.layoutWidth, 1000);
+    EXPECT_EQ(doc.CurrentX(), kFiveOf200);
+    EXPECT_EQ(doc.CurrentY(), kFiveOf200);
+    EXPECT_EQ(doc.LayoutWidth(), 1000);
     EXPECT_EQ(host.mode, CreateOriginalDesigns);
     EXPECT_EQ(host.shownScreen, kEditingScreen);
     EXPECT_FALSE(host.editingSizeRequested);
-    EXPECT_EQ(doc.freshStart, 0);
-    EXPECT_EQ(doc.editingArea, (EditingArea{1100, 1100, 1100, 1100})) << "the whole hoop";
-    ASSERT_EQ(doc.patterns.size(), 1u);
-    EXPECT_EQ(doc.patterns[0]->GetPositionPoint(), (POINT{100, 0}));
+    EXPECT_EQ(doc.IsFreshStart(), 0);
+    EXPECT_EQ(doc.EditArea(), (EditingArea{1100, 1100, 1100, 1100})) << "the whole hoop";
+    ASSERT_EQ(doc.Patterns().size(), 1u);
+    EXPECT_EQ(doc.Patterns()[0]->GetPositionPoint(), (POINT{100, 0}));
     EXPECT_TRUE(prompt.asked.empty());
 }
 
@@ -70,8 +65,8 @@ TEST_F(LayoutFile, ASinglePatternReopensWithItsUnitSizeAsTotal) {
     const auto path = SavedLayout("single.tly", 3, 0, 0, x, y);
     CTesselToolRDoc& doc = MakeLayoutDocument(3);
     ASSERT_TRUE(doc.LoadLayoutFromPath(path.string()));
-    EXPECT_EQ(doc.currentX, (LayoutAxis{true, 104, 1, 150, 156, 156, 0}));
-    EXPECT_EQ(doc.currentY, (LayoutAxis{true, 96, 1, 150, 144, 144, 0}));
+    EXPECT_EQ(doc.CurrentX(), (LayoutAxis{true, 104, 1, 150, 156, 156, 0}));
+    EXPECT_EQ(doc.CurrentY(), (LayoutAxis{true, 96, 1, 150, 144, 144, 0}));
     EXPECT_EQ(host.mode, EditDesigns);
 }
 
@@ -83,7 +78,7 @@ TEST_F(LayoutFile, AnotherHoopIsOpenedOnlyWhenTheUserAgreesAndThenShrinks) {
     CTesselToolRDoc& declined = MakeLayoutDocument(5);
     prompt.answers = {PromptAnswer::kNo};
     EXPECT_FALSE(declined.LoadLayoutFromPath(path.string()));
-    EXPECT_EQ(declined.lastError, kErrorHoopDeclined);
+    EXPECT_EQ(declined.LastError(), kErrorHoopDeclined);
     ASSERT_EQ(prompt.asked.size(), 1u);
     EXPECT_EQ(prompt.asked[0].text,
               "The current hoop size is different from the saved hoop size.\n"
@@ -92,8 +87,8 @@ TEST_F(LayoutFile, AnotherHoopIsOpenedOnlyWhenTheUserAgreesAndThenShrinks) {
     CTesselToolRDoc& doc = MakeLayoutDocument(5);
     prompt.answers = {PromptAnswer::kYes};
     ASSERT_TRUE(doc.LoadLayoutFromPath(path.string()));
-    EXPECT_EQ(doc.currentX, (LayoutAxis{true, 110, 5, 164, 180, 900, 200}));
-    EXPECT_EQ(doc.currentY, (LayoutAxis{true, 100, 5, 165, 165, 825, 5})) << "small enough";
+    EXPECT_EQ(doc.CurrentX(), (LayoutAxis{true, 110, 5, 164, 180, 900, 200}));
+    EXPECT_EQ(doc.CurrentY(), (LayoutAxis{true, 100, 5, 165, 165, 825, 5})) << "small enough";
 }
 
 TEST_F(LayoutFile, AFailedOpenKeepsTheOpenLayoutAndSaysWhy) {
@@ -143,23 +138,23 @@ TEST_F(LayoutFile, AFailedOpenKeepsTheOpenLayoutAndSaysWhy) {
         CTesselToolRDoc& doc = MakeLayoutDocument(3);
         prompt.paths = {open.string()};
         ASSERT_TRUE(doc.OpenLayout());
-        doc.patterns.front()->SetPosition(110, 0);
+        doc.Patterns().front()->SetPosition(110, 0);
         doc.SetModifiedFlag();
-        const std::size_t records = doc.design.GetRecordCount();
+        const std::size_t records = doc.Design().GetRecordCount();
         host.recentFiles.clear();
         prompt.shown.clear();
         prompt.answers = {PromptAnswer::kNo};
         prompt.paths = {(folder.path() / c.name).string()};
         EXPECT_FALSE(doc.OpenLayout());
         EXPECT_EQ(LastMessage(), FormatText(c.message, c.name));
-        EXPECT_EQ(doc.lastError, kErrorNone);
-        ASSERT_EQ(doc.patterns.size(), 1u);
-        EXPECT_EQ(doc.patterns.front()->GetPositionPoint().x, 110);
-        EXPECT_EQ(doc.design.GetRecordCount(), records);
-        EXPECT_EQ(doc.currentX, kFiveOf200);
+        EXPECT_EQ(doc.LastError(), kErrorNone);
+        ASSERT_EQ(doc.Patterns().size(), 1u);
+        EXPECT_EQ(doc.Patterns().front()->GetPositionPoint().x, 110);
+        EXPECT_EQ(doc.Design().GetRecordCount(), records);
+        EXPECT_EQ(doc.CurrentX(), kFiveOf200);
         EXPECT_TRUE(doc.IsModified());
-        EXPECT_EQ(doc.title, "open.tly");
-        EXPECT_EQ(doc.pathName, open.string());
+        EXPECT_EQ(doc.Title(), "open.tly");
+        EXPECT_EQ(doc.PathName(), open.string());
         EXPECT_TRUE(host.recentFiles.empty());
     }
 }
@@ -191,34 +186,36 @@ TEST_F(LayoutFile, ALayoutRecordBeyondTheLongestLayoutIsRefused) {
         ASSERT_TRUE(WriteDesignFile(path, square, nullptr, &info, 31));
         CTesselToolRDoc& doc = MakeLayoutDocument(3);
         EXPECT_EQ(doc.LoadLayoutFromPath(path.string()), c.opens);
-        EXPECT_EQ(doc.lastError, c.opens ? kErrorNone : kErrorOpenFailed);
+        EXPECT_EQ(doc.LastError(), c.opens ? kErrorNone : kErrorOpenFailed);
     }
 }
 
 TEST_F(LayoutFile, OpenOffersLayoutAndPictureFilesAndRemembersThePath) {
     const auto path = SavedLayout("quilt.tly", 3, 1000, 1000, kFiveOf200, kFiveOf200);
     CTesselToolRDoc& doc = MakeLayoutDocument(3);
-    doc.editingSizeLocked = 1;
+    doc.EmbCtrl().AddElement(MakeSquareAt(0, 0, 100));
+    doc.OnClearDesign();
+    ASSERT_TRUE(doc.IsEditingSizeLocked());
     prompt.paths = {path.string()};
     ASSERT_TRUE(doc.OpenLayout());
     ASSERT_EQ(prompt.fileDialogs.size(), 1u);
     EXPECT_EQ(prompt.fileDialogs[0].filter, "TLY File (*.tly)|*.tly|QSI File (*.qsi)|*.qsi||");
     EXPECT_EQ(prompt.fileDialogs[0].defaultExtension, "tly");
     EXPECT_EQ(prompt.fileDialogs[0].initialName, "");
-    EXPECT_EQ(doc.title, "quilt.tly");
-    EXPECT_EQ(doc.pathName, path.string());
-    EXPECT_EQ(doc.editingSizeLocked, 0);
+    EXPECT_EQ(doc.Title(), "quilt.tly");
+    EXPECT_EQ(doc.PathName(), path.string());
+    EXPECT_EQ(doc.IsEditingSizeLocked(), 0);
     EXPECT_EQ(host.recentFiles, std::vector<std::string>{path.string()});
 
     EXPECT_FALSE(doc.OpenLayout()) << "cancelled";
-    EXPECT_EQ(doc.pathName, path.string());
+    EXPECT_EQ(doc.PathName(), path.string());
 
     doc.SetModifiedFlag();
     prompt.answers = {PromptAnswer::kCancel};
     prompt.paths = {path.string()};
     EXPECT_FALSE(doc.OpenLayout());
     EXPECT_EQ(prompt.fileDialogs.size(), 2u) << "no dialog after Cancel on the unsaved changes";
-    EXPECT_EQ(doc.patterns.size(), 1u);
+    EXPECT_EQ(doc.Patterns().size(), 1u);
 }
 
 TEST_F(LayoutFile, ALayoutFromAPictureFileIsSavedUnderANewName) {
@@ -232,17 +229,17 @@ TEST_F(LayoutFile, ALayoutFromAPictureFileIsSavedUnderANewName) {
     ASSERT_EQ(prompt.fileDialogs.size(), 2u);
     EXPECT_EQ(prompt.fileDialogs[1].filter, "TLY File (*.tly)|*.tly||");
     EXPECT_EQ(prompt.fileDialogs[1].initialName, "quilt.qsi");
-    EXPECT_EQ(doc.pathName, tly.string());
+    EXPECT_EQ(doc.PathName(), tly.string());
     EXPECT_EQ(host.recentFiles.back(), tly.string());
     const auto back = ReadLayoutFile(tly);
     ASSERT_TRUE(back->ok);
-    EXPECT_EQ(StoredDesignInfo(back->info), StoredDesignInfo(doc.multipleDesignInfo));
+    EXPECT_EQ(StoredDesignInfo(back->info), StoredDesignInfo(doc.SavedLayoutInfo()));
 }
 
 TEST_F(LayoutFile, AWritableLayoutIsSavedInPlaceAndAReadOnlyOneAsksForAName) {
     const auto path = SavedLayout("quilt.tly", 3, 1000, 1000, kFiveOf200, kFiveOf200);
     CTesselToolRDoc& doc = *document;
-    doc.patterns[0]->Offset(50, 0);
+    doc.Patterns()[0]->Offset(50, 0);
     doc.SetModifiedFlag();
     ASSERT_TRUE(doc.SaveLayout());
     EXPECT_TRUE(prompt.fileDialogs.empty());
@@ -262,7 +259,7 @@ TEST_F(LayoutFile, AWritableLayoutIsSavedInPlaceAndAReadOnlyOneAsksForAName) {
 
 TEST_F(LayoutFile, SavingFromTheEditingScreenShowsTheLockPreviewFirst) {
     CTesselToolRDoc& doc = MakeBuiltLayout(3, 1000, 1000, kFiveOf200, kFiveOf200);
-    doc.embCtrl.AddElement(MakeBlock(
+    doc.EmbCtrl().AddElement(MakeBlock(
         {S(10, 0), Command(kLockInEnd), S(0, 0), Command(kLockOutStart), S(0, 0), S(5, 5), End()}));
     host.shownScreen = kEditingScreen;
     prompt.previewAnswer = false;
@@ -309,13 +306,13 @@ TEST_F(LayoutFile, SaveChangesNamesTheFileTitle) {
     EXPECT_EQ(prompt.asked.size(), 3u) << "nothing to ask once saved";
 
     doc.ResetDocument();
-    doc.embCtrl.AddElement(MakeSquareAt(0, 0, 10));
+    doc.EmbCtrl().AddElement(MakeSquareAt(0, 0, 10));
     doc.SetModifiedFlag();
     prompt.answers = {PromptAnswer::kCancel};
     EXPECT_FALSE(doc.AskSaveChanges());
     EXPECT_EQ(prompt.asked.back().text, "Save changes to Untitled");
 
-    doc.embCtrl.DeleteAll();
+    doc.EmbCtrl().DeleteAll();
     doc.SetModifiedFlag();
     EXPECT_TRUE(doc.AskSaveChanges()) << "without patterns there is nothing to lose";
     EXPECT_FALSE(doc.IsModified());

@@ -87,8 +87,8 @@ class LayoutTest : public testing::DocumentTest {
 protected:
     CTesselToolRDoc& MakeLayoutDocument(std::optional<std::uint32_t> machineType = 3) {
         CTesselToolRDoc& doc = MakeDocument(machineType);
-        doc.machineLink = &link;
-        doc.installFolder = folder.path();
+        doc.BindMachineLink(&link);
+        doc.SetInstallFolder(folder.path());
         return doc;
     }
 
@@ -98,17 +98,17 @@ protected:
         const std::unique_ptr<ReadBack> read = ReadImage(image);
         const ReadBack& back = *read;
         ASSERT_TRUE(back.ok);
-        EXPECT_EQ(back.hoopCode, doc.hoopIndex);
-        EXPECT_EQ(Pairs(back.design.records), Pairs(doc.design.records));
-        EXPECT_EQ(back.design.GetLayerCount(), doc.design.GetLayerCount());
-        ASSERT_EQ(back.patterns.size(), doc.patterns.size());
-        for (std::size_t i = 0; i < doc.patterns.size(); ++i) {
+        EXPECT_EQ(back.hoopCode, doc.HoopIndex());
+        EXPECT_EQ(Pairs(back.design.records), Pairs(doc.Design().records));
+        EXPECT_EQ(back.design.GetLayerCount(), doc.Design().GetLayerCount());
+        ASSERT_EQ(back.patterns.size(), doc.Patterns().size());
+        for (std::size_t i = 0; i < doc.Patterns().size(); ++i) {
             SCOPED_TRACE(i);
             ASSERT_NE(back.patterns[i], nullptr);
-            EXPECT_EQ(back.patterns[i]->GetRecordCount(), doc.patterns[i]->GetRecordCount());
-            EXPECT_EQ(back.patterns[i]->GetPositionPoint(), doc.patterns[i]->GetPositionPoint());
+            EXPECT_EQ(back.patterns[i]->GetRecordCount(), doc.Patterns()[i]->GetRecordCount());
+            EXPECT_EQ(back.patterns[i]->GetPositionPoint(), doc.Patterns()[i]->GetPositionPoint());
         }
-        EXPECT_EQ(StoredDesignInfo(back.info), StoredDesignInfo(doc.multipleDesignInfo));
+        EXPECT_EQ(StoredDesignInfo(back.info), StoredDesignInfo(doc.SavedLayoutInfo()));
     }
 
     ::tessel::testing::TempFolder folder;

@@ -10,19 +10,16 @@ namespace {
 
 using namespace test;
 
-constexpr LayoutAxis kFiveOf200{true, 100, 5, 200, 200, 1000, 0};
-
 class LayoutRoad : public LayoutTest {
 protected:
     // A saved layout of 5 x 5 patterns of 200 mm over 1000 x 1000 mm, with two patterns.
     std::filesystem::path SavedLayout() {
         CTesselToolRDoc& doc = MakeLayoutDocument(3);
         host.mode = CreateOriginalDesigns;
-        doc.layoutWidth = doc.layoutHeight = 1000;
-        doc.currentX = doc.currentY = kFiveOf200;
+        doc.RestoreLayout(1000, 1000, kFiveOf200, kFiveOf200);
         doc.ComputeEditArea();
-        doc.embCtrl.AddElement(MakeSquareAt(-400, 300, 200));
-        doc.embCtrl.AddElement(MakeRectAt(300, -200, 250, 100));
+        doc.EmbCtrl().AddElement(MakeSquareAt(-400, 300, 200));
+        doc.EmbCtrl().AddElement(MakeRectAt(300, -200, 250, 100));
         EXPECT_TRUE(doc.BuildLayoutDesign());
         const std::filesystem::path path = folder.path() / "quilt.tly";
         EXPECT_TRUE(doc.SaveLayoutFile(path.string()));
@@ -39,7 +36,7 @@ protected:
         ASSERT_TRUE(doc.WriteLayoutToMachine());
         ASSERT_EQ(link.calls.size(), 1u);
         EXPECT_FALSE(doc.IsModified());
-        EXPECT_EQ(StoredDesignInfo(doc.multipleDesignInfo).acrossCount, doc.currentX.count);
+        EXPECT_EQ(StoredDesignInfo(doc.SavedLayoutInfo()).acrossCount, doc.CurrentX().count);
         ExpectImageOfDocument(link.images[0]);
     }
 };
@@ -54,14 +51,16 @@ TEST_F(LayoutRoad, MultipleDesignLayoutFromTheBuiltInCollection) {
     CTesselToolRDoc& doc = MakeLayoutDocument(3);
     host.mode = MultipleDesignLayout;
     ASSERT_TRUE(doc.ApplyLayoutSize(1500, 500));
-    EXPECT_EQ(doc.currentX, (LayoutAxis{true, 107, 7, 200, 214, 1498, 2}));
-    EXPECT_EQ(doc.currentY, (LayoutAxis{true, 100, 3, 165, 165, 495, 5}));
+    EXPECT_EQ(doc.CurrentX(), (LayoutAxis{true, 107, 7, 200, 214, 1498, 2}));
+    EXPECT_EQ(doc.CurrentY(), (LayoutAxis{true, 100, 3, 165, 165, 495, 5}));
 
     ASSERT_TRUE(doc.LoadBuiltInDesign());
-    ASSERT_EQ(doc.patterns.size(), 1u);
-    EXPECT_EQ(doc.editingArea, (EditingArea{1000, 825, 1000, 825}));
-    doc.design.UpdateBounds();
-    EXPECT_NEAR(doc.design.GetRect().right - doc.design.GetRect().left, 2140, 2)
+    ASSERT_EQ(doc.Patterns().size(), 1u);
+    EXPECT_EQ(doc.EditArea(), (EditingArea{1000, 825, 1000, 825}));
+    CEmbData merged;
+    merged.Copy(doc.Design());
+    merged.UpdateBounds();
+    EXPECT_NEAR(merged.GetRect().right - merged.GetRect().left, 2140, 2)
         << "stretched to 107 % across";
     WriteAndCheck(doc);
 }
@@ -71,9 +70,9 @@ TEST_F(LayoutRoad, MultipleSettingRefitsASavedLayout) {
     CTesselToolRDoc& doc = Reopen(path);
     doc.EnterRefitMode(MultipleSetting);
     ASSERT_TRUE(doc.ApplyLayoutSize(1050, 1000));
-    EXPECT_EQ(doc.currentX, (LayoutAxis{true, 105, 5, 200, 210, 1050, 0}));
+    EXPECT_EQ(doc.CurrentX(), (LayoutAxis{true, 105, 5, 200, 210, 1050, 0}));
     ASSERT_TRUE(doc.ReloadLayoutPatterns());
-    EXPECT_EQ(doc.patterns.size(), 2u);
+    EXPECT_EQ(doc.Patterns().size(), 2u);
     WriteAndCheck(doc);
 }
 
@@ -83,9 +82,9 @@ TEST_F(LayoutRoad, AdjustLastPatternSizeResizesTheSavedPattern) {
     doc.EnterRefitMode(AdjustLastPatternSize);
     doc.SetLastPatternSize(190, 210, true);
     ASSERT_TRUE(doc.ReloadLayoutPatterns());
-    EXPECT_EQ(doc.multipleDesignInfo.savedWidth, 0);
-    EXPECT_EQ(doc.multipleDesignInfo.savedX.percent, 95);
-    EXPECT_EQ(doc.multipleDesignInfo.savedY.percent, 105);
+    EXPECT_EQ(doc.SavedLayoutInfo().savedWidth, 0);
+    EXPECT_EQ(doc.SavedLayoutInfo().savedX.percent, 95);
+    EXPECT_EQ(doc.SavedLayoutInfo().savedY.percent, 105);
     WriteAndCheck(doc);
 }
 
@@ -93,26 +92,26 @@ TEST_F(LayoutRoad, CreateOriginalDesignsWithEditedPatterns) {
     CTesselToolRDoc& doc = MakeLayoutDocument(3);
     host.mode = CreateOriginalDesigns;
     ASSERT_TRUE(doc.ApplyLayoutSize(1000, 1000));
-    doc.currentX.percent = doc.currentY.percent = 100;
+    doc.UseOwnPatternSize();
     doc.ComputeEditArea();
     CRecordList history;
     history.document = &doc;
     history.limit = CRecordList::kEditingScreenLimit;
     history.AddRecord(0);
 
-    doc.embCtrl.AddElement(MakeRectAt(0, 0, 150, 60));
-    doc.patterns[0]->selected = 1;
-    ASSERT_TRUE(doc.embCtrl.MoveSelection(500, 400));
-    ASSERT_TRUE(doc.embCtrl.RotateSelectionTo(30));
-    ASSERT_TRUE(doc.embCtrl.CornerSelection());
+    doc.EmbCtrl().AddElement(MakeRectAt(0, 0, 150, 60));
+    doc.Patterns()[0]->selected = 1;
+    ASSERT_TRUE(doc.EmbCtrl().MoveSelection(500, 400));
+    ASSERT_TRUE(doc.EmbCtrl().RotateSelectionTo(30));
+    ASSERT_TRUE(doc.EmbCtrl().CornerSelection());
     doc.SetModifiedFlag();
     history.AddRecord(1);
-    ASSERT_EQ(doc.patterns.size(), 4u);
+    ASSERT_EQ(doc.Patterns().size(), 4u);
 
     ASSERT_TRUE(doc.BuildLayoutDesign());
     WriteAndCheck(doc);
     ASSERT_TRUE(history.Undo());
-    EXPECT_TRUE(doc.patterns.empty()) << "back to the state on entering the editing screen";
+    EXPECT_TRUE(doc.Patterns().empty()) << "back to the state on entering the editing screen";
 }
 
 }  // namespace

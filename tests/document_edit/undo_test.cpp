@@ -17,7 +17,7 @@ protected:
         CTesselToolRDoc& doc = MakeLayoutDocument();
         host.mode = mode;
         doc.SetSingleEditingSize(1000, 1000, 1000, 1000);
-        doc.embCtrl.AddElement(MakeSquareAt(0, 0, 50));
+        doc.EmbCtrl().AddElement(MakeSquareAt(0, 0, 50));
         history.Clear();
         history.limit = CRecordList::kEditingScreenLimit;
         history.document = &doc;
@@ -26,11 +26,11 @@ protected:
     }
     // An edit as the editing screen makes one: the change, the modified mark, the snapshot.
     void MoveFirst(int dx, int kind) {
-        document->embCtrl.elements[0]->Offset(dx, 0);
+        document->EmbCtrl().elements[0]->Offset(dx, 0);
         document->SetModifiedFlag();
         history.AddRecord(kind);
     }
-    int FirstX() const { return document->patterns[0]->GetPositionPoint().x; }
+    int FirstX() const { return document->Patterns()[0]->GetPositionPoint().x; }
 
     CRecordList history;
 };
@@ -66,15 +66,15 @@ TEST_F(Undo, UndoBackToTheStartMarksTheDocumentUnmodifiedAndRedoModifiedAgain) {
 TEST_F(Undo, RestoredPatternsAreFreshCopiesAndTheSelectionIsGone) {
     CTesselToolRDoc& doc = Enter(CreateOriginalDesigns);
     MoveFirst(10, 1);
-    doc.patterns[0]->selected = 1;
-    doc.embCtrl.currentElement = doc.patterns[0].get();
+    doc.Patterns()[0]->selected = 1;
+    doc.EmbCtrl().currentElement = doc.Patterns()[0].get();
     ASSERT_TRUE(history.Undo());
-    EXPECT_EQ(doc.embCtrl.currentElement, nullptr);
-    EXPECT_FALSE(doc.embCtrl.HasSelection());
+    EXPECT_EQ(doc.EmbCtrl().currentElement, nullptr);
+    EXPECT_FALSE(doc.EmbCtrl().HasSelection());
     ASSERT_TRUE(history.Redo());
     ASSERT_TRUE(history.Undo());
     EXPECT_EQ(FirstX(), 0) << "a record restores as often as it is asked";
-    EXPECT_NE(doc.patterns[0].get(), history.records[0]->elements[0].get());
+    EXPECT_NE(doc.Patterns()[0].get(), history.records[0]->elements[0].get());
 }
 
 TEST_F(Undo, ANewEditCutsOffWhatRedoCouldHaveRestored) {
@@ -92,19 +92,19 @@ TEST_F(Undo, ANewEditCutsOffWhatRedoCouldHaveRestored) {
 
 TEST_F(Undo, ARunOfTheSameKindIsOneStep) {
     CTesselToolRDoc& doc = Enter(CreateOriginalDesigns);
-    doc.patterns[0]->selected = 1;
+    doc.Patterns()[0]->selected = 1;
     for (int angle : {15, 30}) {
-        ASSERT_TRUE(doc.embCtrl.RotateSelectionTo(angle));
+        ASSERT_TRUE(doc.EmbCtrl().RotateSelectionTo(angle));
         history.ReplaceOrAddRecord(7);
     }
     MoveFirst(10, 1);
     history.ReplaceOrAddRecord(1);
     EXPECT_EQ(history.records.size(), 3u);
     ASSERT_TRUE(history.Undo());
-    EXPECT_EQ(doc.patterns[0]->angle, 30);
+    EXPECT_EQ(doc.Patterns()[0]->angle, 30);
     EXPECT_EQ(FirstX(), 0);
     ASSERT_TRUE(history.Undo());
-    EXPECT_EQ(doc.patterns[0]->angle, 0) << "both rotations undone at once";
+    EXPECT_EQ(doc.Patterns()[0]->angle, 0) << "both rotations undone at once";
     EXPECT_FALSE(doc.IsModified());
 }
 
@@ -129,18 +129,18 @@ TEST_F(Undo, RestoresTheSingleEditingSizeOnlyForASinglePattern) {
     doc.SetSingleEditingSize(600, 500, 600, 500);
     history.AddRecord(3);
     ASSERT_TRUE(history.Undo());
-    EXPECT_EQ(doc.editingArea, (EditingArea{1000, 1000, 1000, 1000}));
-    EXPECT_EQ(doc.currentX.unitSize, 200);
-    EXPECT_EQ(doc.embCtrl.areaLimit, doc.editingArea) << "the controller limits to the same area";
+    EXPECT_EQ(doc.EditArea(), (EditingArea{1000, 1000, 1000, 1000}));
+    EXPECT_EQ(doc.CurrentX().unitSize, 200);
+    EXPECT_EQ(doc.EmbCtrl().areaLimit, doc.EditArea()) << "the controller limits to the same area";
 
     Enter(CreateOriginalDesigns);
     CTesselToolRDoc& layout = *document;
-    layout.currentX = {true, 104, 5, 200, 208, 1040, 0};
-    layout.currentY = {true, 100, 5, 200, 200, 1000, 0};
+    layout.RestoreLayout(1040, 1000, {true, 104, 5, 200, 208, 1040, 0},
+                         {true, 100, 5, 200, 200, 1000, 0});
     MoveFirst(10, 1);
-    const LayoutAxis across = layout.currentX;
+    const LayoutAxis across = layout.CurrentX();
     ASSERT_TRUE(history.Undo());
-    EXPECT_EQ(layout.currentX, across) << "a layout's grid is not replaced by a snapshot's";
+    EXPECT_EQ(layout.CurrentX(), across) << "a layout's grid is not replaced by a snapshot's";
 }
 
 TEST(RecordWithoutDocument, CaptureAndRestoreRefuse) {

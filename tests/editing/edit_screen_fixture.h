@@ -80,7 +80,7 @@ struct EditScreen {
 
     // Shows the screen on an editing area of the given reaches from the hoop centre.
     void Show(EditingArea area) {
-        doc->freshStart = 0;
+        doc->EndFreshStart();
         doc->SetSingleEditingSize(area.left, area.top, area.right, area.bottom);
         view->show();
         view->OnScreenShown();
@@ -90,7 +90,7 @@ struct EditScreen {
     CEmbNode& Add(std::unique_ptr<CEmbNode> element, bool selected = false) {
         CEmbNode& added = *element;
         element->selected = selected;
-        doc->embCtrl.AddElement(std::move(element));
+        doc->EmbCtrl().AddElement(std::move(element));
         return added;
     }
 

@@ -40,7 +40,7 @@ private slots:
         s.Add(MakeSquareAt(0, 0, 100), true);
         s.Show({900, 900, 900, 900});
         s.TypeIntoBox(ID_EDIT_ROTATE, QString::number(typed));
-        QCOMPARE(s.doc->patterns[0]->angle, angle);
+        QCOMPARE(s.doc->Patterns()[0]->angle, angle);
         QCOMPARE(s.BoxText(ID_EDIT_ROTATE), QString::number(angle));
         QCOMPARE(s.doc->IsModified(), angle != 0);
     }
@@ -52,7 +52,7 @@ private slots:
         for (const int typed : {10, 20, 30}) s.TypeIntoBox(ID_EDIT_ROTATE, QString::number(typed));
         QCOMPARE(s.view->records.records.size(), std::size_t(2));
         s.view->OnCommand(ID_EDIT_UNDO);
-        QCOMPARE(s.doc->patterns[0]->angle, 0);
+        QCOMPARE(s.doc->Patterns()[0]->angle, 0);
         QVERIFY(!s.view->OnUpdateCommand(ID_EDIT_UNDO)->enabled);
     }
 
@@ -71,7 +71,7 @@ private slots:
         s.Add(MakeSquareAt(0, 0, 100), true);
         s.Show({900, 900, 900, 900});
         s.TypeIntoBox(ID_EDIT_RESIZE, QString::number(typed));
-        QCOMPARE(s.doc->patterns[0]->scale, scale);
+        QCOMPARE(s.doc->Patterns()[0]->scale, scale);
         QCOMPARE(s.BoxText(ID_EDIT_RESIZE), QString::number(scale));
     }
 
@@ -83,8 +83,8 @@ private slots:
         s.Add(MakeRectAt(0, -300, 100, 50), true);
         s.Show({500, 500, 500, 500});
         s.TypeIntoBox(ID_EDIT_ROTATE, QStringLiteral("90"));
-        QCOMPARE(s.doc->patterns[0]->angle, 0);
-        QCOMPARE(s.doc->patterns[1]->angle, 0);
+        QCOMPARE(s.doc->Patterns()[0]->angle, 0);
+        QCOMPARE(s.doc->Patterns()[1]->angle, 0);
         QCOMPARE(s.view->records.records.size(), std::size_t(1));
         // Two designs selected: the boxes hold no value.
         QCOMPARE(s.BoxText(ID_EDIT_ROTATE), QString());
@@ -95,7 +95,7 @@ private slots:
         for (int i = 0; i < 34; ++i) s.Add(MakeSquareAt(200, 200, 20), true);
         s.Show({900, 900, 900, 900});
         s.view->OnCommand(ID_ARRANGE_CORNER);
-        QCOMPARE(s.doc->patterns.size(), std::size_t(34));
+        QCOMPARE(s.doc->Patterns().size(), std::size_t(34));
         QCOMPARE(s.prompt.shown.size(), std::size_t(1));
         QCOMPARE(s.prompt.shown[0].textId, 10511);
         QCOMPARE(s.prompt.shown[0].captionId, 10501);
@@ -109,17 +109,17 @@ private slots:
         s.view->OnCommand(ID_EDIT_COPYPASTE);
         s.view->OnCommand(ID_MIRROR_VERTICAL);
         s.view->OnCommand(ID_ARRANGE_CENTER);
-        QCOMPARE(s.doc->patterns.size(), std::size_t(2));
-        QCOMPARE(s.doc->patterns[1]->mirrorV, 1);
-        QCOMPARE(s.doc->patterns[1]->GetPositionPoint(), (POINT{0, 0}));
+        QCOMPARE(s.doc->Patterns().size(), std::size_t(2));
+        QCOMPARE(s.doc->Patterns()[1]->mirrorV, 1);
+        QCOMPARE(s.doc->Patterns()[1]->GetPositionPoint(), (POINT{0, 0}));
         std::vector<int> kinds;
         for (const auto& r : s.view->records.records) kinds.push_back(r->kind);
         QCOMPARE(kinds, (std::vector<int>{0, 106, 104, 115}));
         s.view->OnCommand(ID_EDIT_UNDO);
         s.view->OnCommand(ID_EDIT_UNDO);
-        QCOMPARE(s.doc->patterns.size(), std::size_t(2));
-        QCOMPARE(s.doc->patterns[1]->mirrorV, 0);
-        QCOMPARE(s.doc->patterns[1]->GetPositionPoint(), (POINT{300, 200}));
+        QCOMPARE(s.doc->Patterns().size(), std::size_t(2));
+        QCOMPARE(s.doc->Patterns()[1]->mirrorV, 0);
+        QCOMPARE(s.doc->Patterns()[1]->GetPositionPoint(), (POINT{300, 200}));
     }
 
     void refusedDesignsAddNothing_data() {
@@ -140,7 +140,7 @@ private slots:
         EditScreen s;
         s.Show({500, 500, 500, 500});
         QVERIFY(!s.view->InsertChosenDesign(path.toStdString(), 0, 1));
-        QVERIFY(s.doc->patterns.empty());
+        QVERIFY(s.doc->Patterns().empty());
         QCOMPARE(s.prompt.shown.size(), std::size_t(1));
         QCOMPARE(s.prompt.shown[0].textId, message);
         QCOMPARE(s.view->records.records.size(), std::size_t(1));
@@ -169,9 +169,9 @@ private slots:
         QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
         QCoreApplication::sendEvent(s.Window(), &drop);
 
-        QCOMPARE(s.doc->patterns.size(), std::size_t(2));
-        QCOMPARE(s.doc->embCtrl.CountSelected(), 1);
-        QVERIFY(s.doc->patterns[1]->selected);
+        QCOMPARE(s.doc->Patterns().size(), std::size_t(2));
+        QCOMPARE(s.doc->EmbCtrl().CountSelected(), 1);
+        QVERIFY(s.doc->Patterns()[1]->selected);
         QCOMPARE(s.view->records.records.size(), std::size_t(2));
         QCOMPARE(s.view->records.records[1]->kind, 101);
         QVERIFY(s.doc->IsModified());
@@ -216,7 +216,7 @@ private slots:
         EditScreen s;
         s.Show({900, 900, 900, 900});
         QVERIFY(!s.view->InsertChosenDesign(path.toStdString(), 0, 1));
-        QVERIFY(s.doc->patterns.empty());
+        QVERIFY(s.doc->Patterns().empty());
         QCOMPARE(s.view->records.records.size(), std::size_t(1));
         QCOMPARE(s.prompt.shown.size(), std::size_t(1));
         const tagMessage& shown = s.prompt.shown[0];
@@ -246,9 +246,9 @@ private slots:
         QCoreApplication::sendEvent(s.Window(), &enter);
         QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, {});
         QCoreApplication::sendEvent(s.Window(), &drop);
-        QCOMPARE(s.doc->patterns.size(), std::size_t(2));
+        QCOMPARE(s.doc->Patterns().size(), std::size_t(2));
         const RECT expected = square->GetRect();
-        for (const auto& pattern : s.doc->patterns) {
+        for (const auto& pattern : s.doc->Patterns()) {
             const RECT r = pattern->GetRect();
             QCOMPARE(r.right - r.left, expected.right - expected.left);
             QCOMPARE(r.top - r.bottom, expected.top - expected.bottom);
@@ -283,10 +283,10 @@ private slots:
         s.Show({900, 900, 900, 900});
         for (int i = 0; i < 20; ++i) QTest::keyPress(s.view.get(), Qt::Key_Right);
         QTest::keyRelease(s.view.get(), Qt::Key_Right);
-        QCOMPARE(s.doc->patterns[0]->GetPositionPoint(), (POINT{20, 0}));
+        QCOMPARE(s.doc->Patterns()[0]->GetPositionPoint(), (POINT{20, 0}));
         QCOMPARE(s.view->records.records.size(), std::size_t(2));
         s.view->OnCommand(ID_EDIT_UNDO);
-        QCOMPARE(s.doc->patterns[0]->GetPositionPoint(), (POINT{0, 0}));
+        QCOMPARE(s.doc->Patterns()[0]->GetPositionPoint(), (POINT{0, 0}));
     }
 
     // Each arrow key moves the selection a unit its own way on the screen, up being up.
@@ -307,7 +307,7 @@ private slots:
         s.Show({900, 900, 900, 900});
         for (int i = 0; i < 3; ++i) QTest::keyPress(s.view.get(), Qt::Key(key));
         QTest::keyRelease(s.view.get(), Qt::Key(key));
-        QCOMPARE(s.doc->patterns[0]->GetPositionPoint(), (POINT{3 * step.x, 3 * step.y}));
+        QCOMPARE(s.doc->Patterns()[0]->GetPositionPoint(), (POINT{3 * step.x, 3 * step.y}));
         QCOMPARE(other.GetPositionPoint(), (POINT{300, 0}));
         QCOMPARE(s.view->records.records.size(), std::size_t(2));
     }
@@ -335,7 +335,7 @@ private slots:
         if (ordering) {
             s.ClickButton(ID_ARRANGE_SEWINGORDER);
             QVERIFY(s.view->sewingOrderMode);
-            s.doc->patterns[0]->selected = 1;
+            s.doc->Patterns()[0]->selected = 1;
         }
         const std::size_t steps = s.view->records.records.size();
         if (how == QStringLiteral("key")) {
@@ -356,8 +356,8 @@ private slots:
             QVERIFY(deleteAll->isEnabled());
             deleteAll->trigger();
         }
-        QCOMPARE(int(s.doc->patterns.size()), left);
-        if (left == 1) QCOMPARE(s.doc->patterns[0].get(), &kept);
+        QCOMPARE(int(s.doc->Patterns().size()), left);
+        if (left == 1) QCOMPARE(s.doc->Patterns()[0].get(), &kept);
         const bool deleted = left < 2;
         QCOMPARE(s.view->records.records.size(), steps + (deleted ? 1 : 0));
         if (deleted) QCOMPARE(s.view->records.records.back()->kind, 107);
@@ -370,11 +370,11 @@ private slots:
         s.Add(MakeSquareAt(150, 0, 200));
         s.Show({900, 900, 900, 900});
         QTest::mouseClick(s.Window(), Qt::LeftButton, {}, s.At(100, 0));
-        QCOMPARE(s.doc->embCtrl.currentElement, &lower);
-        QCOMPARE(s.doc->embCtrl.CountSelected(), 1);
+        QCOMPARE(s.doc->EmbCtrl().currentElement, &lower);
+        QCOMPARE(s.doc->EmbCtrl().CountSelected(), 1);
         // On the upper design alone the click takes it.
         QTest::mouseClick(s.Window(), Qt::LeftButton, {}, s.At(300, 0));
-        QCOMPARE(s.doc->embCtrl.currentElement, s.doc->patterns[1].get());
+        QCOMPARE(s.doc->EmbCtrl().currentElement, s.doc->Patterns()[1].get());
         QVERIFY(!lower.selected);
     }
 
@@ -385,12 +385,12 @@ private slots:
         s.Show({900, 900, 900, 900});
         QTest::mouseClick(s.Window(), Qt::LeftButton, {}, s.At(-300, 0));
         QTest::mouseClick(s.Window(), Qt::LeftButton, Qt::ControlModifier, s.At(300, 0));
-        QCOMPARE(s.doc->embCtrl.CountSelected(), 2);
-        QCOMPARE(s.doc->embCtrl.currentElement, &right);
+        QCOMPARE(s.doc->EmbCtrl().CountSelected(), 2);
+        QCOMPARE(s.doc->EmbCtrl().currentElement, &right);
         QTest::mousePress(s.Window(), Qt::LeftButton, Qt::ControlModifier, s.At(300, 0));
         QVERIFY(!right.selected);
         QVERIFY(left.selected);
-        QCOMPARE(s.doc->embCtrl.currentElement, nullptr);
+        QCOMPARE(s.doc->EmbCtrl().currentElement, nullptr);
         // The others stay selected, so the press moves them.
         QCOMPARE(s.view->dragMode, std::int32_t(CEmbEditView::kDragMove));
         QTest::mouseRelease(s.Window(), Qt::LeftButton, Qt::ControlModifier, s.At(300, 0));
@@ -402,12 +402,12 @@ private slots:
         s.Add(MakeSquareAt(300, 0, 100));
         s.Show({900, 900, 900, 900});
         QTest::mouseClick(s.Window(), Qt::LeftButton, {}, s.At(0, 500));
-        QVERIFY(!s.doc->embCtrl.HasSelection());
+        QVERIFY(!s.doc->EmbCtrl().HasSelection());
         QTest::mousePress(s.Window(), Qt::LeftButton, {}, s.At(-500, 500));
         QTest::mouseMove(s.Window(), s.At(-250, -50));
         QTest::mouseRelease(s.Window(), Qt::LeftButton, {}, s.At(-250, -50));
-        QVERIFY(s.doc->patterns[0]->selected);
-        QVERIFY(!s.doc->patterns[1]->selected);
+        QVERIFY(s.doc->Patterns()[0]->selected);
+        QVERIFY(!s.doc->Patterns()[1]->selected);
         QCOMPARE(s.view->bandRect, RECT{});
     }
 
@@ -420,7 +420,7 @@ private slots:
         QTest::mouseMove(s.Window(), s.At(200, 0));
         QTest::mouseMove(s.Window(), s.At(800, 0));
         QTest::mouseRelease(s.Window(), Qt::LeftButton, {}, s.At(800, 0));
-        const RECT r = s.doc->patterns[0]->GetRect();
+        const RECT r = s.doc->Patterns()[0]->GetRect();
         QCOMPARE(r.right, 500);
         QCOMPARE(s.view->records.records.size(), std::size_t(2));
         QCOMPARE(s.view->records.records[1]->kind, 102);
@@ -463,7 +463,7 @@ private slots:
         QCOMPARE(s.view->records.records[1]->kind, 103);
         QVERIFY(s.doc->IsModified());
         s.view->OnCommand(ID_EDIT_UNDO);
-        QCOMPARE(s.doc->patterns[0]->angle, 350);
+        QCOMPARE(s.doc->Patterns()[0]->angle, 350);
     }
 
     void pressingAnAreaHandleTakesASnapshot() {
@@ -485,7 +485,7 @@ private slots:
         QVERIFY(grown.right > 700);
         QCOMPARE(grown.left, grown.right);
         QCOMPARE(grown.right % 10, 0);
-        QCOMPARE(s.doc->editingArea.right, grown.right);
+        QCOMPARE(s.doc->EditArea().right, grown.right);
         QVERIFY(!s.host.panes.empty());
     }
 
@@ -520,11 +520,11 @@ private slots:
         if (!byEscape) QTest::mouseRelease(s.Window(), Qt::RightButton, {}, out + QPoint(20, 0));
         QCOMPARE(s.view->areaTracker.rect, area);
         QCOMPARE(s.view->areaRect, (RECT{700, 700, 700, 700}));
-        QCOMPARE(s.doc->editingArea, (EditingArea{700, 700, 700, 700}));
+        QCOMPARE(s.doc->EditArea(), (EditingArea{700, 700, 700, 700}));
         QCOMPARE(s.host.panes[kPaneSingleUnitSize], readout);
         QCOMPARE(s.view->records.records.size(), steps);
         QVERIFY(!s.doc->IsModified());
-        QCOMPARE(s.doc->patterns[0]->angle, 0);
+        QCOMPARE(s.doc->Patterns()[0]->angle, 0);
     }
 
     // Zoomed out, an area 70 mm wide is narrower than 29 pixels: its top and bottom sides carry no
@@ -568,7 +568,7 @@ private slots:
         // 105 mm was refused with the dialog's own message, 106 x 110 taken.
         QCOMPARE(s.prompt.shown.size(), std::size_t(1));
         QCOMPARE(s.view->areaRect, (RECT{530, 550, 530, 550}));
-        QCOMPARE(s.doc->editingArea, (EditingArea{530, 550, 530, 550}));
+        QCOMPARE(s.doc->EditArea(), (EditingArea{530, 550, 530, 550}));
         QCOMPARE(s.view->records.records.back()->kind, 114);
         QVERIFY(s.doc->IsModified());
         s.view->OnCommand(ID_EDIT_UNDO);
@@ -622,7 +622,7 @@ private slots:
         QVERIFY(s.view->OnUpdateCommand(ID_STEP_NEXT)->enabled);
         s.view->OnCommand(ID_STEP_NEXT);
         QCOMPARE(s.host.shownScreen, std::optional<ScreenIndex>(kSinglePatternScreen));
-        QVERIFY(s.doc->design.GetRecordCount() > 0);
+        QVERIFY(s.doc->Design().GetRecordCount() > 0);
     }
 
     void sewingOrderModeEndsWithOneDesign() {
@@ -633,11 +633,11 @@ private slots:
         s.view->OnCommand(ID_ARRANGE_SEWINGORDER);
         QVERIFY(s.view->OnUpdateCommand(ID_ARRANGE_SEWINGORDER)->checked);
         QVERIFY(!s.view->OnUpdateCommand(ID_EDIT_UNDO)->enabled);
-        CEmbNode* first = s.doc->patterns[0].get();
+        CEmbNode* first = s.doc->Patterns()[0].get();
         QTest::mouseClick(s.Window(), Qt::LeftButton, {}, s.At(-300, 0));
-        QCOMPARE(s.doc->patterns[1].get(), first);
+        QCOMPARE(s.doc->Patterns()[1].get(), first);
         QCOMPARE(s.view->records.records.back()->kind, 112);
-        s.doc->embCtrl.elements.pop_back();
+        s.doc->EmbCtrl().elements.pop_back();
         QVERIFY(!s.view->OnUpdateCommand(ID_ARRANGE_SEWINGORDER)->enabled);
     }
 };

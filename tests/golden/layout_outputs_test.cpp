@@ -4,6 +4,7 @@
 #include "document/tessel_tool_doc.h"
 #include "document/undo/record.h"
 #include "tests/document/scripted_prompt.h"
+#include "tests/document_edit/fixtures.h"
 #include "tests/golden/random_designs.h"
 #include "tests/support/output_hash.h"
 
@@ -19,8 +20,7 @@ constexpr int kLayouts = 60;
 struct tagLayoutDocument {
     tagLayoutDocument() : doc(settings, prompt, host) {
         host.mode = CreateOriginalDesigns;
-        doc.layoutWidth = doc.layoutHeight = 1000;
-        doc.currentX = doc.currentY = {true, 100, 5, 200, 200, 1000, 0};
+        doc.RestoreLayout(1000, 1000, kFiveOf200, kFiveOf200);
         doc.ComputeEditArea();
     }
     CMemorySettingsStore settings;
@@ -39,16 +39,19 @@ TEST(LayoutOutputs, TheLayoutDesignAndItsSnapshotAreTheOnesTheyWereBefore) {
         auto elements = l % 2 ? random.LockRow() : random.Tree();
         for (auto& e : elements) {
             e->SetPosition(random.Between(-700, 700), random.Between(-700, 700));
-            doc.embCtrl.AddElement(std::move(e));
+            doc.EmbCtrl().AddElement(std::move(e));
         }
-        doc.currentX.percent = random.Between(0, 2) == 0 ? 100 : random.Between(90, 110);
-        doc.currentY.percent = random.Between(0, 2) == 0 ? 100 : random.Between(90, 110);
+        LayoutAxis x = kFiveOf200;
+        LayoutAxis y = kFiveOf200;
+        x.percent = random.Between(0, 2) == 0 ? 100 : random.Between(90, 110);
+        y.percent = random.Between(0, 2) == 0 ? 100 : random.Between(90, 110);
+        doc.RestoreLayout(1000, 1000, x, y);
         const bool ok = doc.BuildLayoutDesign();
         built += ok;
         design.Int(ok);
-        design.Int(doc.lastError);
-        design.Design(doc.design);
-        for (const auto& p : doc.patterns) design.Element(*p);
+        design.Int(doc.LastError());
+        design.Design(doc.Design());
+        for (const auto& p : doc.Patterns()) design.Element(*p);
 
         CRecord record;
         snapshot.Int(record.Capture(&doc));

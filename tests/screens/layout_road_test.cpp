@@ -29,15 +29,15 @@ void WriteAndReadBack(CScreenBench& bench) {
     QVERIFY(read.ok);
     const CTesselToolRDoc& doc = *bench.doc;
     const tagDesignInfo stored = StoredDesignInfo(read.info);
-    QCOMPARE(stored, StoredDesignInfo(doc.multipleDesignInfo));
-    QCOMPARE(stored.acrossCount, doc.currentX.count);
-    QCOMPARE(stored.downCount, doc.currentY.count);
-    QCOMPARE(stored.acrossPercent, doc.currentX.percent);
-    QCOMPARE(stored.acrossUnitSize, doc.currentX.unitSize);
-    QCOMPARE(stored.overallWidth, double(doc.layoutWidth));
-    QCOMPARE(stored.overallHeight, double(doc.layoutHeight));
-    QCOMPARE(read.patternCount, int(doc.patterns.size()));
-    QCOMPARE(read.design.GetRecordCount(), doc.design.GetRecordCount());
+    QCOMPARE(stored, StoredDesignInfo(doc.SavedLayoutInfo()));
+    QCOMPARE(stored.acrossCount, doc.CurrentX().count);
+    QCOMPARE(stored.downCount, doc.CurrentY().count);
+    QCOMPARE(stored.acrossPercent, doc.CurrentX().percent);
+    QCOMPARE(stored.acrossUnitSize, doc.CurrentX().unitSize);
+    QCOMPARE(stored.overallWidth, double(doc.LayoutWidth()));
+    QCOMPARE(stored.overallHeight, double(doc.LayoutHeight()));
+    QCOMPARE(read.patternCount, int(doc.Patterns().size()));
+    QCOMPARE(read.design.GetRecordCount(), doc.Design().GetRecordCount());
 }
 
 }  // namespace
@@ -53,20 +53,20 @@ private slots:
         bench.host.mode = MultipleDesignLayout;
         bench.host.ShowScreen(kMultipleLayoutScreen, true);
         CTesselToolRDoc& doc = *bench.doc;
-        QCOMPARE(doc.layoutWidth, 1500);
-        QCOMPARE(doc.layoutHeight, 1200);
-        QCOMPARE(doc.currentX.count, 7);
-        QCOMPARE(doc.currentX.percent, 107);
-        QVERIFY(doc.currentY.valid);
+        QCOMPARE(doc.LayoutWidth(), 1500);
+        QCOMPARE(doc.LayoutHeight(), 1200);
+        QCOMPARE(doc.CurrentX().count, 7);
+        QCOMPARE(doc.CurrentX().percent, 107);
+        QVERIFY(doc.CurrentY().valid);
 
         bench.WriteBuiltInDesign();
         bench.Command(ID_STEP_NEXT);
         QCOMPARE(bench.host.shown, kSinglePatternScreen);
         QVERIFY(!bench.host.editingSizeAsked);
-        QCOMPARE(doc.patterns.size(), std::size_t(1));
+        QCOMPARE(doc.Patterns().size(), std::size_t(1));
         const RECT area = bench.single->patternArea;
-        QCOMPARE((area.left + area.right) / 10, int(doc.currentX.unitSize));
-        QCOMPARE((area.top + area.bottom) / 10, int(doc.currentY.unitSize));
+        QCOMPARE((area.left + area.right) / 10, int(doc.CurrentX().unitSize));
+        QCOMPARE((area.top + area.bottom) / 10, int(doc.CurrentY().unitSize));
         WriteAndReadBack(bench);
     }
 
@@ -78,11 +78,11 @@ private slots:
         bench.doc->EnterRefitMode(MultipleSetting);
         QCOMPARE(bench.host.shown, kMultipleLayoutScreen);
         CTesselToolRDoc& doc = *bench.doc;
-        QCOMPARE(doc.currentX, (LayoutAxis{true, 105, 5, 200, 210, 1050, 0}));
+        QCOMPARE(doc.CurrentX(), (LayoutAxis{true, 105, 5, 200, 210, 1050, 0}));
 
         bench.Command(ID_STEP_NEXT);
         QCOMPARE(bench.host.shown, kSinglePatternScreen);
-        QCOMPARE(doc.patterns.size(), std::size_t(1));
+        QCOMPARE(doc.Patterns().size(), std::size_t(1));
         QCOMPARE(bench.single->patternArea, (RECT{1050, 1000, 1050, 1000}));
         WriteAndReadBack(bench);
     }

@@ -6,7 +6,6 @@
 #include <QStandardPaths>
 
 namespace tessel {
-int RunPatternAreaTests(int argc, char** argv);
 int RunMultiViewTests(int argc, char** argv);
 int RunSingleViewTests(int argc, char** argv);
 int RunUnlockPreviewDlgTests(int argc, char** argv);
@@ -19,7 +18,6 @@ int main(int argc, char** argv) {
     return tessel::test::RunTestClasses(
         argc, argv,
         {
-            {"TestPatternArea", tessel::RunPatternAreaTests},
             {"TestMultiView", tessel::RunMultiViewTests},
             {"TestSingleView", tessel::RunSingleViewTests},
             {"TestUnlockPreviewDlg", tessel::RunUnlockPreviewDlgTests},

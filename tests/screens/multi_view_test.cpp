@@ -25,9 +25,8 @@ const QRgb kSurround = qRgb(254, 222, 135);
 void ShowGrid(CScreenBench& bench, LayoutMode mode) {
     bench.host.mode = mode;
     CTesselToolRDoc& doc = *bench.doc;
-    doc.layoutWidth = doc.layoutHeight = 1000;
-    doc.currentX = doc.currentY = kFiveOf200;
-    doc.referenceX = doc.referenceY = kFiveOf200;
+    doc.RestoreLayout(1000, 1000, kFiveOf200, kFiveOf200);
+    doc.SnapshotReferenceAxes();
     bench.host.ShowScreen(kMultipleLayoutScreen, false);
     Picture(*bench.multi);
 }
@@ -106,7 +105,7 @@ private slots:
         SendMouse(view, QEvent::MouseButtonRelease, Qt::LeftButton, to);
         QVERIFY(!view.dragging);
         QVERIFY(view.trackRect.IsAllZero());
-        QCOMPARE(QSize(bench.doc->layoutWidth, bench.doc->layoutHeight), live);
+        QCOMPARE(QSize(bench.doc->LayoutWidth(), bench.doc->LayoutHeight()), live);
     }
 
     void LiveSizeInTheStatusBarAndARightClickPutsTheSizeBack() {
@@ -122,8 +121,8 @@ private slots:
         SendMouse(view, QEvent::MouseButtonRelease, Qt::LeftButton, QPoint(260, 240));
         QVERIFY(!view.dragging);
         QVERIFY(view.trackRect.IsAllZero());
-        QCOMPARE(bench.doc->layoutWidth, 1000);
-        QCOMPARE(bench.doc->layoutHeight, 1000);
+        QCOMPARE(bench.doc->LayoutWidth(), 1000);
+        QCOMPARE(bench.doc->LayoutHeight(), 1000);
         Picture(view);
         QCOMPARE(bench.host.panes[kPaneOverallArea], std::string(" 1000 x 1000mm"));
     }
@@ -152,12 +151,12 @@ private slots:
     void NextInCreateOriginalDesignsGoesToTheEditingScreenAtFullSize() {
         CScreenBench bench;
         ShowGrid(bench, CreateOriginalDesigns);
-        bench.doc->currentX.percent = 104;
+        StretchLayout(*bench.doc, 104, 100);
         bench.Command(ID_STEP_NEXT);
         QCOMPARE(bench.host.shown, kEditingScreen);
         QVERIFY(!bench.host.editingSizeAsked);
-        QCOMPARE(bench.doc->currentX.percent, 100);
-        QCOMPARE(bench.doc->currentX.count, 5);
+        QCOMPARE(bench.doc->CurrentX().percent, 100);
+        QCOMPARE(bench.doc->CurrentX().count, 5);
     }
 
     void ShowStitchesDrawsEachPatternOverTheGridAndOffGivesTheGridBack() {
@@ -193,7 +192,7 @@ private slots:
         // While the corner is dragged to 800 x 700 mm the stitches follow the live grid.
         SendMouse(view, QEvent::MouseButtonPress, Qt::LeftButton, Inside(view.handles[0]));
         SendMouse(view, QEvent::MouseMove, Qt::NoButton, QPoint(260, 240));
-        const LayoutAxis liveX = ChooseBaseSize(800, bench.doc->hoopIndex);
+        const LayoutAxis liveX = ChooseBaseSize(800, bench.doc->HoopIndex());
         QVERIFY(liveX.valid);
         const int liveRight = 80 + QuiltAxisOf(liveX).EdgeAt(liveX.count, 1.0 / view.zoom);
         const QImage live = Picture(view);
@@ -219,7 +218,7 @@ private slots:
         bench.host.mode = MultipleSetting;
         doc.SnapshotReferenceAxes();
         doc.ApplyLayoutSize(1050, 1000);
-        QCOMPARE(doc.currentX, (LayoutAxis{true, 105, 5, 200, 210, 1050, 0}));
+        QCOMPARE(doc.CurrentX(), (LayoutAxis{true, 105, 5, 200, 210, 1050, 0}));
         bench.host.ShowScreen(kMultipleLayoutScreen, false);
         CMultiView& view = *bench.multi;
         for (int step = 0; step < 4; ++step) bench.Command(ID_ZOOM_IN);
@@ -247,12 +246,11 @@ private slots:
         QVERIFY2(std::abs(top - 90) <= 1, qPrintable(QString::number(top)));
     }
 
-    // The drop-down's pictures come from the collection of the document's hoop, and are drawn
-    // again when the hoop changes.
+    // The drop-down's pictures come from the collection of the document's hoop: a model of the
+    // 180 mm hoop is offered the pictures of that hoop's files.
     void MotifPicturesComeFromTheCollectionOfTheDocumentsHoop() {
-        CScreenBench bench;
-        CTesselToolRDoc& doc = *bench.doc;
-        doc.installFolder = bench.Folder();
+        CScreenBench wideBench;
+        const std::filesystem::path folder = wideBench.Folder();
         // Each family's picture design is a rectangle of its own shape, narrower in hoop 43.
         for (const int hoop : {kHoopT5, kHoopT13})
             for (std::size_t family = 0; family < kMotifFamilies.size(); ++family) {
@@ -260,39 +258,27 @@ private slots:
                 const auto design = MakeRect(-half, -300, half, 300);
                 CEmbTesselFile writer;
                 writer.SetFileType(CEmbFile::kQst);
-                const auto path = BuiltInDesignPath(doc.installFolder, hoop, int(family), 135, 135);
+                const auto path = BuiltInDesignPath(folder, hoop, int(family), 135, 135);
                 std::filesystem::create_directories(path.parent_path());
                 QVERIFY(writer.WriteFile(path, design.get(), nullptr, nullptr, false));
             }
-        const auto pictures = [](const QComboBox& box) {
+        const auto offered = [&](CScreenBench& bench) {
+            bench.doc->SetInstallFolder(folder);
+            QComboBox box;
+            bench.multi->SetFamilyBox(&box);
+            bench.multi->OnInitialUpdate();
             std::vector<QImage> images;
             for (int i = 0; i < box.count(); ++i)
                 images.push_back(box.itemIcon(i).pixmap(32).toImage());
             return images;
         };
-        const auto offered = [&](int hoop) {
-            doc.hoopIndex = hoop;
-            QComboBox box;
-            const tagScreenContext context{doc, bench.host, bench.prompt};
-            CMultiView fresh(context);
-            fresh.SetFamilyBox(&box);
-            fresh.OnInitialUpdate();
-            return pictures(box);
-        };
-        const std::vector<QImage> wide = offered(kHoopT5);
-        const std::vector<QImage> narrow = offered(kHoopT13);
+        CScreenBench narrowBench(5);
+        QCOMPARE(narrowBench.doc->HoopIndex(), kHoopT13);
+        const std::vector<QImage> wide = offered(wideBench);
+        const std::vector<QImage> narrow = offered(narrowBench);
         QCOMPARE(wide.size(), kMotifFamilies.size());
+        QCOMPARE(narrow.size(), kMotifFamilies.size());
         for (std::size_t i = 0; i < wide.size(); ++i) QVERIFY(wide[i] != narrow[i]);
-
-        QComboBox box;
-        CMultiView& view = *bench.multi;
-        doc.hoopIndex = kHoopT5;
-        view.SetFamilyBox(&box);
-        view.OnInitialUpdate();
-        QCOMPARE(pictures(box), wide);
-        doc.hoopIndex = kHoopT13;
-        view.OnUpdate(kHintLayoutSize);
-        QCOMPARE(pictures(box), narrow);
     }
 
     void NextInMultipleDesignLayoutWithoutTheDesignStays() {

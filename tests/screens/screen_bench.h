@@ -42,8 +42,6 @@ inline char* toString(const RECT& r) {
 
 namespace tessel::test {
 
-constexpr LayoutAxis kFiveOf200{true, 100, 5, 200, 200, 1000, 0};
-
 class CRecordingLink : public CMachineLink {
 public:
     bool IsUsbLibraryLoaded() const override { return true; }
@@ -85,16 +83,18 @@ public:
     std::map<int, std::string> panes;
 };
 
-// A document of machine model 3 (the 220 mm hoop) with both layout screens, 800 x 700 pixels.
+// A document of machine model 3 (the 220 mm hoop) unless told another, with both layout
+// screens, 800 x 700 pixels.
 class CScreenBench {
 public:
-    CScreenBench() {
+    explicit CScreenBench(std::uint32_t machineType = 3) {
         settings.CreateKey(SettingsHive::kCurrentUser, kSettingsKey, nullptr);
-        settings.WriteDword(SettingsHive::kCurrentUser, kProductKey, kMachineTypeValue, 3);
+        settings.WriteDword(SettingsHive::kCurrentUser, kProductKey, kMachineTypeValue,
+                            machineType);
         settings.WriteDword(SettingsHive::kCurrentUser, kSettingsKey, kUnitModeValue, 1);
         doc = std::make_unique<CTesselToolRDoc>(settings, prompt, host);
-        doc->machineLink = &link;
-        doc->builtInDesignFolder = Folder();
+        doc->BindMachineLink(&link);
+        doc->UseDesignCollection(Folder());
         const tagScreenContext context{*doc, host, prompt};
         multi = std::make_unique<CMultiView>(context);
         single = std::make_unique<CSingleView>(context);
@@ -124,7 +124,7 @@ public:
     // A built-in design of the grid's base sizes in the collection folder: a rectangle of stitches
     // as large as the base sizes.
     void WriteBuiltInDesign() {
-        const int across = int(doc->currentX.baseSize), down = int(doc->currentY.baseSize);
+        const int across = int(doc->CurrentX().baseSize), down = int(doc->CurrentY().baseSize);
         const auto design = MakeRect(-across * 5, -down * 5, across * 5, down * 5);
         CEmbTesselFile writer;
         writer.SetFileType(CEmbFile::kQst);
@@ -140,10 +140,9 @@ public:
             CScreenHost saving;
             saving.mode = CreateOriginalDesigns;
             CTesselToolRDoc author(settings, prompt, saving);
-            author.layoutWidth = author.layoutHeight = 1000;
-            author.currentX = author.currentY = kFiveOf200;
+            author.RestoreLayout(1000, 1000, kFiveOf200, kFiveOf200);
             author.ComputeEditArea();
-            author.embCtrl.AddElement(MakeRectAt(0, 0, 900, 900));
+            author.EmbCtrl().AddElement(MakeRectAt(0, 0, 900, 900));
             QVERIFY(author.BuildLayoutDesign());
             QVERIFY(author.SaveLayoutFile((Folder() / "quilt.tly").string()));
         }

@@ -76,7 +76,7 @@ private slots:
         bench.host.mode = MultipleDesignLayout;
         bench.single->resize(1000, 800);
         CTesselToolRDoc& doc = *bench.doc;
-        doc.currentX = doc.currentY = kFiveOf200;
+        doc.RestoreLayout(1000, 1000, kFiveOf200, kFiveOf200);
         bench.WriteBuiltInDesign();
         QVERIFY(doc.LoadBuiltInDesign());
         bench.host.ShowScreen(kSinglePatternScreen, false);
@@ -130,7 +130,7 @@ private slots:
         CScreenBench bench;
         AdjustSavedLayout(bench);
         CSingleView& view = *bench.single;
-        const double unstretched = DesignWidth(bench.doc->design);
+        const double unstretched = DesignWidth(bench.doc->Design());
         const double pixelsPerMm = (view.tracker.rect.right - view.tracker.rect.left) / 200.0;
         const QPoint from = HandlePoint(view.tracker, handle);
         const QPoint to = from + QPoint(qRound(byMm.x() * pixelsPerMm), qRound(byMm.y() * pixelsPerMm));
@@ -158,13 +158,17 @@ private slots:
         Picture(view);
         QCOMPARE(bench.host.panes[kPaneSingleUnitSize], landed);
         QCOMPARE(view.patternArea, CenteredPatternArea(width, height));
-        QCOMPARE(bench.doc->currentX.unitSize, double(width));
-        QCOMPARE(bench.doc->currentY.unitSize, double(height));
-        QCOMPARE(bench.doc->currentX.percent, width / 2);
-        QCOMPARE(bench.doc->currentY.percent, height / 2);
-        QCOMPARE(bench.doc->lastError, int(kErrorNone));
-        QVERIFY(qAbs(DesignWidth(bench.doc->design) - unstretched * width / 200) <= 3);
+        QCOMPARE(bench.doc->CurrentX().unitSize, double(width));
+        QCOMPARE(bench.doc->CurrentY().unitSize, double(height));
+        QCOMPARE(bench.doc->CurrentX().percent, width / 2);
+        QCOMPARE(bench.doc->CurrentY().percent, height / 2);
+        QCOMPARE(bench.doc->LastError(), int(kErrorNone));
+        QVERIFY(qAbs(DesignWidth(bench.doc->Design()) - unstretched * width / 200) <= 3);
         QVERIFY(bench.prompt.shown.empty());
+        // The new size is not in the file yet: leaving the layout offers to save it.
+        QVERIFY(bench.doc->IsModified());
+        QVERIFY(!bench.doc->AskSaveChanges());
+        QCOMPARE(bench.prompt.asked.size(), std::size_t(1));
     }
 
     void EscapeOrTheRightButtonGivesTheDragUp_data() {
@@ -191,18 +195,26 @@ private slots:
         SendMouse(view, QEvent::MouseButtonRelease, Qt::LeftButton, from + QPoint(400, 0));
         QVERIFY(!view.tracker.IsTracking());
         QCOMPARE(view.patternArea, (RECT{1000, 1000, 1000, 1000}));
-        QCOMPARE(bench.doc->currentX.unitSize, 200.0);
+        QCOMPARE(bench.doc->CurrentX().unitSize, 200.0);
+        QVERIFY(!bench.doc->IsModified());
     }
 
     void AClickOnAHandleRebuildsTheDesign() {
         CScreenBench bench;
         AdjustSavedLayout(bench);
         CSingleView& view = *bench.single;
-        bench.doc->design.Clear();
+        // Another pattern built in the saved one's place shows whether the click builds the
+        // design from the layout file again.
+        const int built = bench.doc->Design().GetRecordCount();
+        bench.doc->EmbCtrl().DeleteAll();
+        bench.doc->EmbCtrl().AddElement(MakeRectAt(0, 0, 100, 100));
+        QVERIFY(bench.doc->BuildLayoutDesign());
+        QVERIFY(bench.doc->Design().GetRecordCount() != built);
         const QPoint on = HandlePoint(view.tracker, CRectTracker::kTop);
         Drag(view, on, on);
-        QVERIFY(bench.doc->design.GetRecordCount() > 0);
+        QCOMPARE(bench.doc->Design().GetRecordCount(), built);
         QCOMPARE(view.patternArea, (RECT{1000, 1000, 1000, 1000}));
+        QVERIFY(!bench.doc->IsModified());
     }
 
     void OutsideAdjustLastPatternSizeThereAreNoHandles() {
@@ -215,9 +227,9 @@ private slots:
         QVERIFY(!view.adjustMode);
         const QPoint where = HandlePoint(view.tracker, CRectTracker::kRight);
         QCOMPARE(HitAt(view.tracker, where), int(CRectTracker::kNoHit));
-        const LayoutAxis before = bench.doc->currentX;
+        const LayoutAxis before = bench.doc->CurrentX();
         Drag(view, where, where + QPoint(200, 0));
-        QCOMPARE(bench.doc->currentX, before);
+        QCOMPARE(bench.doc->CurrentX(), before);
         QVERIFY(!bench.Enabled(ID_SETUP_RANGE));
         QVERIFY(!view.OnCommand(ID_SETUP_RANGE));
     }
@@ -238,10 +250,11 @@ private slots:
         QVERIFY(offered.find("220") != std::string::npos);
         // 107 % and 99 % of the 200 mm design are what the machine sews.
         QCOMPARE(bench.single->patternArea, (RECT{1070, 990, 1070, 990}));
-        QCOMPARE(bench.doc->currentX.unitSize, 214.0);
-        QCOMPARE(bench.doc->currentY.unitSize, 198.0);
-        QCOMPARE(bench.doc->currentX.percent, 107);
+        QCOMPARE(bench.doc->CurrentX().unitSize, 214.0);
+        QCOMPARE(bench.doc->CurrentY().unitSize, 198.0);
+        QCOMPARE(bench.doc->CurrentX().percent, 107);
         QCOMPARE(bench.host.panes[kPaneSingleUnitSize], std::string(" 214 x 198mm"));
+        QVERIFY(bench.doc->IsModified());
         // The machine gets the size shown.
         bench.Command(ID_USB_WRITE);
         QCOMPARE(bench.link.images.size(), std::size_t(1));
@@ -249,8 +262,8 @@ private slots:
         QVERIFY(image->ok);
         QCOMPARE(image->info.savedX.unitSize, 214.0);
         QCOMPARE(image->info.savedY.unitSize, 198.0);
-        QCOMPARE(bench.doc->layoutWidth, 0);
-        QCOMPARE(bench.doc->lastError, int(kErrorNone));
+        QCOMPARE(bench.doc->LayoutWidth(), 0);
+        QCOMPARE(bench.doc->LastError(), int(kErrorNone));
         QVERIFY(!bench.Enabled(ID_STEP_PREV));
     }
 

@@ -1,4 +1,4 @@
-#include "screens/pattern_area.h"
+#include "document/pattern_area.h"
 
 #include "document/units.h"
 
