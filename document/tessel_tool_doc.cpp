@@ -46,6 +46,7 @@ void CTesselToolRDoc::ResetDocument() {
     multipleDesignInfo.savedY.valid = 0;
     design.Clear();
     embCtrl.DeleteAll();
+    undoHistory.Clear();
 }
 
 bool CTesselToolRDoc::HandleUnsavedChanges() { return AskSaveChanges(); }

@@ -6,6 +6,7 @@
 #include "document/grid_rule.h"
 #include "document/layout_types.h"
 #include "document/pattern_area.h"
+#include "document/undo/undo_history.h"
 #include "model/design_tree/emb_data.h"
 #include "model/design_tree/emb_node.h"
 
@@ -139,6 +140,9 @@ public:
     LayoutMode Mode() const;
     // Where the screens keep their view settings beside the document's own.
     CSettingsStore& SettingsStore() const { return settings; }
+    // The editing screen's undo steps of the patterns; a reset of the document empties it.
+    CUndoHistory& UndoHistory() { return undoHistory; }
+    const CUndoHistory& UndoHistory() const { return undoHistory; }
 
     // The write dialog of the machine's library; none until the application binds one.
     void BindMachineLink(CMachineLink* link) { machineLink = link; }
@@ -247,6 +251,7 @@ private:
     CUserPrompt& prompt;
     CDocumentHost& host;
     bool modified = false;
+    CUndoHistory undoHistory{*this};
 };
 
 }  // namespace tessel

@@ -191,7 +191,7 @@ bool CEmbEditView::InsertChosenDesign(const std::string& path, int, int) {
     const bool inserted = InsertDesignFile(QString::fromStdString(path), unreadable);
     ReportUnreadable(unreadable);
     if (!inserted) return false;
-    records.AddRecord(kRecordInserted);
+    document->UndoHistory().Add(kRecordInserted);
     return true;
 }
 
@@ -204,7 +204,7 @@ bool CEmbEditView::InsertDroppedFiles(const QStringList& paths) {
     if (!inserted) return false;
     document->SetModifiedFlag();
     viewport()->update();
-    records.AddRecord(kRecordInserted);
+    document->UndoHistory().Add(kRecordInserted);
     host.UpdateAllViews(kHintPatternsChanged);
     return true;
 }

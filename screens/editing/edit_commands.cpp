@@ -120,10 +120,9 @@ std::optional<tagCommandState> CEmbEditView::OnUpdateCommand(int id) const {
         case ID_DELETE_ALL:
             return tagCommandState{!ordering};
         case ID_EDIT_UNDO:
-            return tagCommandState{records.current > 0 && !ordering};
+            return tagCommandState{document && document->UndoHistory().CanUndo() && !ordering};
         case ID_EDIT_REDO:
-            return tagCommandState{records.current + 1 < std::int32_t(records.records.size()) &&
-                                   !ordering};
+            return tagCommandState{document && document->UndoHistory().CanRedo() && !ordering};
         case ID_EDIT_RESIZE:
         case ID_EDIT_ROTATE:
             return tagCommandState{oneSelected};
@@ -159,9 +158,9 @@ void CEmbEditView::Changed(std::int32_t kind, bool replaceSameKind) {
     document->SetModifiedFlag();
     viewport()->update();
     if (replaceSameKind)
-        records.ReplaceOrAddRecord(kind);
+        document->UndoHistory().AddOrExtend(kind);
     else
-        records.AddRecord(kind);
+        document->UndoHistory().Add(kind);
     // Turning and scaling change only the rows' texts; the pictures show designs untransformed.
     if (kind == kRecordRotated || kind == kRecordScaled)
         RefreshDesignList();
@@ -177,7 +176,7 @@ void CEmbEditView::OnColors() {
     const bool accepted = result == ColorChangeResult::kAccepted;
     if (accepted) {
         document->SetModifiedFlag();
-        records.AddRecord(kRecordColors);
+        document->UndoHistory().Add(kRecordColors);
         RebuildDesignList();
     }
     refreshOnAnyHint = accepted ? 0 : 1;
@@ -212,7 +211,7 @@ void CEmbEditView::OnDelete() {
     document->EmbCtrl().DeleteSelection();
     document->SetModifiedFlag();
     host.UpdateAllViews(kHintPatternsChanged);
-    records.AddRecord(kRecordDeleted);
+    document->UndoHistory().Add(kRecordDeleted);
     RefreshRibbonBoxes();
 }
 
@@ -221,12 +220,12 @@ void CEmbEditView::OnDeleteAll() {
     document->EmbCtrl().DeleteAll();
     document->SetModifiedFlag();
     host.UpdateAllViews(kHintPatternsChanged);
-    records.AddRecord(kRecordDeleted);
+    document->UndoHistory().Add(kRecordDeleted);
     RefreshRibbonBoxes();
 }
 
 void CEmbEditView::OnUndoRedo(bool undo) {
-    if (!(undo ? records.Undo() : records.Redo())) return;
+    if (!(undo ? document->UndoHistory().Undo() : document->UndoHistory().Redo())) return;
     RestoreFromRecord();
 }
 
@@ -320,7 +319,12 @@ void CEmbEditView::OnEditingSize() {
                                        areaRect.bottom);
         document->UpdateStatusReadout();
         if (!document->IsFreshStart() && hasDesigns) document->SetModifiedFlag();
-        records.AddRecord(kRecordEditingSize);
+        // The size chosen on the way into a fresh start is where the editing begins: Undo does
+        // not go back to the whole hoop the screen opened on.
+        if (document->IsFreshStart())
+            document->UndoHistory().Restart();
+        else
+            document->UndoHistory().Add(kRecordEditingSize);
         RedrawBackground();
         viewport()->update();
     }

@@ -197,7 +197,7 @@ void CEmbEditView::OnLeftRelease() {
         case kDragMove:
             if (dragMoved) {
                 document->SetModifiedFlag();
-                records.AddRecord(kRecordMoved);
+                document->UndoHistory().Add(kRecordMoved);
             }
             break;
         case kDragRotate:
@@ -205,7 +205,7 @@ void CEmbEditView::OnLeftRelease() {
         case kDragScale:
             if (dragMoved) {
                 document->SetModifiedFlag();
-                records.AddRecord(kRecordScaled);
+                document->UndoHistory().Add(kRecordScaled);
             }
             viewport()->setCursor(Qt::ArrowCursor);
             savedCursor.reset();
@@ -307,7 +307,7 @@ void CEmbEditView::EndAreaTracking() {
     // Taken whether or not the drag changed the area.
     document->SetSingleEditingSize(areaRect.left, areaRect.top, areaRect.right, areaRect.bottom);
     if (!document->Patterns().empty()) document->SetModifiedFlag();
-    records.AddRecord(kRecordEditingSize);
+    document->UndoHistory().Add(kRecordEditingSize);
 }
 
 void CEmbEditView::CancelAreaTracking() {
@@ -344,7 +344,7 @@ void CEmbEditView::keyReleaseEvent(QKeyEvent* event) {
     if (document && !dragMoved && AnySelected() && IsArrowKey(event->key()) &&
         !event->isAutoRepeat()) {
         document->SetModifiedFlag();
-        records.AddRecord(kRecordMoved);
+        document->UndoHistory().Add(kRecordMoved);
         return;
     }
     CEmbView::keyReleaseEvent(event);
@@ -403,7 +403,7 @@ void CEmbEditView::OnRotateGestureEnd() {
     gestureStartAngle = 0;
     if (gestureTurned) document->SetModifiedFlag();
     gestureTurned = false;
-    records.AddRecord(kRecordRotated);
+    document->UndoHistory().Add(kRecordRotated);
 }
 
 }  // namespace tessel

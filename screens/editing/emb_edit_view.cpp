@@ -30,8 +30,6 @@ CEmbEditView::CEmbEditView(CTesselToolRDoc* document, CDocumentHost& host, CUser
     margins = {40, 40, 40, 40};
     hoopBackColor = MakeColorRef(200, 200, 200);
     centerInWindow = 1;
-    records.document = document;
-    records.limit = CRecordList::kEditingScreenLimit;
     areaTracker.window = viewport();
     areaTracker.onTracking = [this](const RECT& r) {
         if (!this->document) return;
@@ -111,8 +109,7 @@ void CEmbEditView::OnScreenShown() {
     }
     host.UpdateAllViews(kHintPatternsChanged);
     // Undo never goes back before the moment the screen was shown.
-    records.Clear();
-    records.AddRecord(kRecordShown);
+    document->UndoHistory().Restart();
 }
 
 void CEmbEditView::RefreshRibbonBoxes() {
@@ -144,7 +141,7 @@ void CEmbEditView::MoveSelectionBefore(int index) {
     if (!document || !document->EmbCtrl().MoveSelectionBefore(index)) return;
     document->SetModifiedFlag();
     viewport()->update();
-    records.AddRecord(kRecordSewingOrder);
+    document->UndoHistory().Add(kRecordSewingOrder);
     RebuildDesignList();
 }
 

@@ -3,7 +3,6 @@
 // touch, with an undo step after every edit.
 #pragma once
 
-#include "document/undo/record_list.h"
 #include "gui_interfaces/screen_view.h"
 #include "render/draw_ctrl.h"
 #include "screens/editing/area_rules.h"
@@ -26,6 +25,7 @@ class QGestureEvent;
 namespace tessel {
 
 class CDesignListCtrl;
+class CEmbNode;
 class CDocumentHost;
 class CTesselToolRDoc;
 class CUserPrompt;
@@ -48,7 +48,6 @@ public:
 
     // Undo snapshot kinds of the screen's edits.
     enum RecordKind : std::int32_t {
-        kRecordShown = 0,
         kRecordInserted = 101,
         kRecordMoved = 102,
         kRecordRotated = 103,
@@ -114,7 +113,6 @@ public:
     void RedrawBackground() override;
 
     CDrawCtrl drawSettings;
-    CRecordList records;
     COLORREF areaBackColor = MakeColorRef(255, 255, 255);
     std::uint8_t userBackColor = 0;
     std::uint8_t backgroundDirty = 0;

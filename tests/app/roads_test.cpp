@@ -301,6 +301,44 @@ private slots:
         QCOMPARE(f.Shown(), int(kStartPageScreen));
     }
 
+    // Undo goes back as far as the moment the editing began, and no further: not to before
+    // the size chosen on the way in, not into a layout the document has let go of.
+    void UndoGoesBackToWhereTheEditingBegan_data() {
+        QTest::addColumn<int>("road");
+        QTest::addColumn<int>("undoSteps");
+        QTest::addColumn<int>("patterns");
+        QTest::newRow("Edit Designs sized on the way in") << 0 << 1 << 0;
+        QTest::newRow("Create Original Designs") << 1 << 1 << 0;
+        QTest::newRow("a layout opened on the editing screen") << 2 << 0 << 1;
+        QTest::newRow("Start Page, then Edit Designs") << 3 << 0 << 0;
+    }
+    void UndoGoesBackToWhereTheEditingBegan() {
+        QFETCH(int, road);
+        QFETCH(int, undoSteps);
+        QFETCH(int, patterns);
+        CRealAppFixture& f = *fixture;
+        const std::vector<Step> roads[] = {
+            {Entry(2, 200, 200), InsertSquare()},
+            kToEditing,
+            Then(kToEditing, {Open(QStringLiteral("quilt.tly"))}),
+            Then(kToEditing, {CmdAnsweringNo(ID_FILE_NEW), Entry(2, 200, 200)}),
+        };
+        for (const Step& step : roads[road]) Take(step);
+        QCOMPARE(f.Shown(), int(kEditingScreen));
+        const EditingArea area = f.Doc().EditArea();
+        int undone = 0;
+        while (f.app->CommandState(ID_EDIT_UNDO).enabled && undone <= undoSteps) {
+            f.Command(ID_EDIT_UNDO);
+            ++undone;
+        }
+        QCOMPARE(undone, undoSteps);
+        QCOMPARE(int(f.Doc().Patterns().size()), patterns);
+        QCOMPARE(f.Doc().EditArea(), area);
+        // Back where the editing began is back to nothing to save.
+        if (undoSteps > 0) QVERIFY(!f.Doc().IsModified());
+        CheckScreensAgreeWithTheDocument();
+    }
+
     void RoadEndsWhereItShould() {
         QFETCH(int, road);
         const tagRoad r = Roads()[std::size_t(road)];

@@ -57,7 +57,7 @@ private slots:
         emit list->moveSelectionBefore(3);
         QCOMPARE(Pattern(2), moved);
         QCOMPARE(list->Row(2)->element, moved);
-        QCOMPARE(screen->view->records.records.back()->kind, CEmbEditView::kRecordSewingOrder);
+        QCOMPARE(screen->Steps().records.back()->kind, CEmbEditView::kRecordSewingOrder);
 
         list->setFocus();
         QTest::keyClick(list.get(), Qt::Key_Delete);

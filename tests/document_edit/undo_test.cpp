@@ -1,4 +1,5 @@
 #include "document/undo/record_list.h"
+#include "document/undo/undo_history.h"
 
 #include "tests/document_edit/layout_fixture.h"
 
@@ -141,6 +142,40 @@ TEST_F(Undo, RestoresTheSingleEditingSizeOnlyForASinglePattern) {
     const LayoutAxis across = layout.CurrentX();
     ASSERT_TRUE(history.Undo());
     EXPECT_EQ(layout.CurrentX(), across) << "a layout's grid is not replaced by a snapshot's";
+}
+
+// The document's own history: the steps either way, a fresh start, and a reset of the document
+// (Start Page, an opened layout) that takes the patterns the steps would bring back.
+TEST_F(Undo, TheDocumentsHistoryStepsBothWaysAndGoesWithAReset) {
+    CTesselToolRDoc& doc = MakeLayoutDocument();
+    host.mode = CreateOriginalDesigns;
+    doc.EmbCtrl().AddElement(MakeSquareAt(0, 0, 50));
+    CUndoHistory& steps = doc.UndoHistory();
+    steps.Restart();
+    EXPECT_FALSE(steps.CanUndo());
+    EXPECT_FALSE(steps.CanRedo());
+    doc.EmbCtrl().elements[0]->Offset(10, 0);
+    steps.Add(1);
+    EXPECT_TRUE(steps.CanUndo());
+    EXPECT_FALSE(steps.CanRedo());
+    ASSERT_TRUE(steps.Undo());
+    EXPECT_FALSE(steps.CanUndo());
+    EXPECT_TRUE(steps.CanRedo());
+
+    doc.EmbCtrl().elements[0]->Offset(30, 0);
+    steps.Add(1);
+    steps.Restart();
+    EXPECT_FALSE(steps.CanUndo()) << "a restart leaves nothing to undo";
+    EXPECT_EQ(steps.Records().records.size(), 1u);
+
+    doc.EmbCtrl().elements[0]->Offset(10, 0);
+    steps.Add(1);
+    ASSERT_TRUE(steps.Undo());
+    doc.ResetDocument();
+    EXPECT_FALSE(steps.CanUndo());
+    EXPECT_FALSE(steps.CanRedo());
+    EXPECT_FALSE(steps.Redo());
+    EXPECT_TRUE(doc.Patterns().empty()) << "nothing of the former layout comes back";
 }
 
 TEST(RecordWithoutDocument, CaptureAndRestoreRefuse) {

@@ -100,6 +100,8 @@ struct EditScreen {
         return {r.left, r.top};
     }
     QWidget* Window() const { return view->viewport(); }
+    // The undo steps the screen has taken.
+    const CRecordList& Steps() const { return doc->UndoHistory().Records(); }
 
     CMemorySettingsStore settings;
     testing::ScriptedPrompt prompt;

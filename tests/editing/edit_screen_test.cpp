@@ -50,7 +50,7 @@ private slots:
         s.Add(MakeSquareAt(0, 0, 100), true);
         s.Show({900, 900, 900, 900});
         for (const int typed : {10, 20, 30}) s.TypeIntoBox(ID_EDIT_ROTATE, QString::number(typed));
-        QCOMPARE(s.view->records.records.size(), std::size_t(2));
+        QCOMPARE(s.Steps().records.size(), std::size_t(2));
         s.view->OnCommand(ID_EDIT_UNDO);
         QCOMPARE(s.doc->Patterns()[0]->angle, 0);
         QVERIFY(!s.view->OnUpdateCommand(ID_EDIT_UNDO)->enabled);
@@ -85,7 +85,7 @@ private slots:
         s.TypeIntoBox(ID_EDIT_ROTATE, QStringLiteral("90"));
         QCOMPARE(s.doc->Patterns()[0]->angle, 0);
         QCOMPARE(s.doc->Patterns()[1]->angle, 0);
-        QCOMPARE(s.view->records.records.size(), std::size_t(1));
+        QCOMPARE(s.Steps().records.size(), std::size_t(1));
         // Two designs selected: the boxes hold no value.
         QCOMPARE(s.BoxText(ID_EDIT_ROTATE), QString());
     }
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(s.doc->Patterns()[1]->mirrorV, 1);
         QCOMPARE(s.doc->Patterns()[1]->GetPositionPoint(), (POINT{0, 0}));
         std::vector<int> kinds;
-        for (const auto& r : s.view->records.records) kinds.push_back(r->kind);
+        for (const auto& r : s.Steps().records) kinds.push_back(r->kind);
         QCOMPARE(kinds, (std::vector<int>{0, 106, 104, 115}));
         s.view->OnCommand(ID_EDIT_UNDO);
         s.view->OnCommand(ID_EDIT_UNDO);
@@ -143,7 +143,7 @@ private slots:
         QVERIFY(s.doc->Patterns().empty());
         QCOMPARE(s.prompt.shown.size(), std::size_t(1));
         QCOMPARE(s.prompt.shown[0].textId, message);
-        QCOMPARE(s.view->records.records.size(), std::size_t(1));
+        QCOMPARE(s.Steps().records.size(), std::size_t(1));
     }
 
     void droppedFilesSkipTheUnreadableAndTakeOneStep() {
@@ -172,8 +172,8 @@ private slots:
         QCOMPARE(s.doc->Patterns().size(), std::size_t(2));
         QCOMPARE(s.doc->EmbCtrl().CountSelected(), 1);
         QVERIFY(s.doc->Patterns()[1]->selected);
-        QCOMPARE(s.view->records.records.size(), std::size_t(2));
-        QCOMPARE(s.view->records.records[1]->kind, 101);
+        QCOMPARE(s.Steps().records.size(), std::size_t(2));
+        QCOMPARE(s.Steps().records[1]->kind, 101);
         QVERIFY(s.doc->IsModified());
         // The file that gave nothing is named, with why.
         QCOMPARE(s.prompt.shown.size(), std::size_t(1));
@@ -193,7 +193,7 @@ private slots:
         s.ClickButton(ID_EDIT_COLORS);
         QCOMPARE(s.prompt.shown.size(), std::size_t(1));
         QVERIFY(QString::fromStdString(s.prompt.shown[0].text).contains(QStringLiteral("No design is selected")));
-        QCOMPARE(s.view->records.records.size(), std::size_t(1));
+        QCOMPARE(s.Steps().records.size(), std::size_t(1));
     }
 
     void aDesignThatGivesNothingSaysWhy_data() {
@@ -217,7 +217,7 @@ private slots:
         s.Show({900, 900, 900, 900});
         QVERIFY(!s.view->InsertChosenDesign(path.toStdString(), 0, 1));
         QVERIFY(s.doc->Patterns().empty());
-        QCOMPARE(s.view->records.records.size(), std::size_t(1));
+        QCOMPARE(s.Steps().records.size(), std::size_t(1));
         QCOMPARE(s.prompt.shown.size(), std::size_t(1));
         const tagMessage& shown = s.prompt.shown[0];
         QCOMPARE(shown.textId, 10515);
@@ -284,7 +284,7 @@ private slots:
         for (int i = 0; i < 20; ++i) QTest::keyPress(s.view.get(), Qt::Key_Right);
         QTest::keyRelease(s.view.get(), Qt::Key_Right);
         QCOMPARE(s.doc->Patterns()[0]->GetPositionPoint(), (POINT{20, 0}));
-        QCOMPARE(s.view->records.records.size(), std::size_t(2));
+        QCOMPARE(s.Steps().records.size(), std::size_t(2));
         s.view->OnCommand(ID_EDIT_UNDO);
         QCOMPARE(s.doc->Patterns()[0]->GetPositionPoint(), (POINT{0, 0}));
     }
@@ -309,7 +309,7 @@ private slots:
         QTest::keyRelease(s.view.get(), Qt::Key(key));
         QCOMPARE(s.doc->Patterns()[0]->GetPositionPoint(), (POINT{3 * step.x, 3 * step.y}));
         QCOMPARE(other.GetPositionPoint(), (POINT{300, 0}));
-        QCOMPARE(s.view->records.records.size(), std::size_t(2));
+        QCOMPARE(s.Steps().records.size(), std::size_t(2));
     }
 
     // Delete takes the selected designs, Delete All every design, each one undo step; in the
@@ -337,7 +337,7 @@ private slots:
             QVERIFY(s.view->sewingOrderMode);
             s.doc->Patterns()[0]->selected = 1;
         }
-        const std::size_t steps = s.view->records.records.size();
+        const std::size_t steps = s.Steps().records.size();
         if (how == QStringLiteral("key")) {
             QTest::keyClick(s.view.get(), Qt::Key_Delete);
         } else if (ordering) {
@@ -359,8 +359,8 @@ private slots:
         QCOMPARE(int(s.doc->Patterns().size()), left);
         if (left == 1) QCOMPARE(s.doc->Patterns()[0].get(), &kept);
         const bool deleted = left < 2;
-        QCOMPARE(s.view->records.records.size(), steps + (deleted ? 1 : 0));
-        if (deleted) QCOMPARE(s.view->records.records.back()->kind, 107);
+        QCOMPARE(s.Steps().records.size(), steps + (deleted ? 1 : 0));
+        if (deleted) QCOMPARE(s.Steps().records.back()->kind, 107);
         QCOMPARE(s.doc->IsModified(), deleted);
     }
 
@@ -422,8 +422,8 @@ private slots:
         QTest::mouseRelease(s.Window(), Qt::LeftButton, {}, s.At(800, 0));
         const RECT r = s.doc->Patterns()[0]->GetRect();
         QCOMPARE(r.right, 500);
-        QCOMPARE(s.view->records.records.size(), std::size_t(2));
-        QCOMPARE(s.view->records.records[1]->kind, 102);
+        QCOMPARE(s.Steps().records.size(), std::size_t(2));
+        QCOMPARE(s.Steps().records[1]->kind, 102);
         QVERIFY(s.doc->IsModified());
     }
 
@@ -442,7 +442,7 @@ private slots:
         QCOMPARE(design.scale, 110);
         QCOMPARE(s.Window()->cursor().shape(), Qt::ForbiddenCursor);
         QTest::mouseRelease(s.Window(), Qt::LeftButton, {}, corner);
-        QCOMPARE(s.view->records.records.back()->kind, 105);
+        QCOMPARE(s.Steps().records.back()->kind, 105);
     }
 
     // Clockwise on the screen raises the angle. The turn is a change to save and one undo step of
@@ -459,8 +459,8 @@ private slots:
         QTest::mouseMove(s.Window(), centre + QPoint(30, 30));
         QTest::mouseRelease(s.Window(), Qt::RightButton, {}, centre + QPoint(0, 40));
         QCOMPARE(design.angle, 80);
-        QCOMPARE(s.view->records.records.size(), std::size_t(2));
-        QCOMPARE(s.view->records.records[1]->kind, 103);
+        QCOMPARE(s.Steps().records.size(), std::size_t(2));
+        QCOMPARE(s.Steps().records[1]->kind, 103);
         QVERIFY(s.doc->IsModified());
         s.view->OnCommand(ID_EDIT_UNDO);
         QCOMPARE(s.doc->Patterns()[0]->angle, 350);
@@ -474,7 +474,7 @@ private slots:
         const RECT area = s.view->areaTracker.rect;
         const QPoint handle(area.right + 4, (area.top + area.bottom) / 2);
         QTest::mouseClick(s.Window(), Qt::LeftButton, {}, handle);
-        QCOMPARE(s.view->records.records.back()->kind, 114);
+        QCOMPARE(s.Steps().records.back()->kind, 114);
         QVERIFY(s.doc->IsModified());
         QCOMPARE(s.view->areaRect, (RECT{700, 700, 700, 700}));
         // Dragged outward the area grows on both sides, in whole millimetres.
@@ -504,7 +504,7 @@ private slots:
         s.doc->UpdateStatusReadout();
         const std::string readout = s.host.panes[kPaneSingleUnitSize];
         const RECT area = s.view->areaTracker.rect;
-        const std::size_t steps = s.view->records.records.size();
+        const std::size_t steps = s.Steps().records.size();
         const QPoint handle(area.right + 4, (area.top + area.bottom) / 2);
         const QPoint out = handle + QPoint(40, 0);
         QTest::mousePress(s.Window(), Qt::LeftButton, {}, handle);
@@ -522,7 +522,7 @@ private slots:
         QCOMPARE(s.view->areaRect, (RECT{700, 700, 700, 700}));
         QCOMPARE(s.doc->EditArea(), (EditingArea{700, 700, 700, 700}));
         QCOMPARE(s.host.panes[kPaneSingleUnitSize], readout);
-        QCOMPARE(s.view->records.records.size(), steps);
+        QCOMPARE(s.Steps().records.size(), steps);
         QVERIFY(!s.doc->IsModified());
         QCOMPARE(s.doc->Patterns()[0]->angle, 0);
     }
@@ -569,7 +569,7 @@ private slots:
         QCOMPARE(s.prompt.shown.size(), std::size_t(1));
         QCOMPARE(s.view->areaRect, (RECT{530, 550, 530, 550}));
         QCOMPARE(s.doc->EditArea(), (EditingArea{530, 550, 530, 550}));
-        QCOMPARE(s.view->records.records.back()->kind, 114);
+        QCOMPARE(s.Steps().records.back()->kind, 114);
         QVERIFY(s.doc->IsModified());
         s.view->OnCommand(ID_EDIT_UNDO);
         QCOMPARE(s.view->areaRect, (RECT{700, 700, 700, 700}));
@@ -605,14 +605,14 @@ private slots:
         s.view->OnRotateGestureUpdate(-0.5);
         QCOMPARE(design.angle, 28);
         s.view->OnRotateGestureEnd();
-        QCOMPARE(s.view->records.records.back()->kind, 103);
+        QCOMPARE(s.Steps().records.back()->kind, 103);
         QVERIFY(s.doc->IsModified());
         // Begun off the design, the gesture turns nothing but still ends with a step.
         s.view->OnRotateGestureBegin({5, 5});
         s.view->OnRotateGestureUpdate(-0.5);
         s.view->OnRotateGestureEnd();
         QCOMPARE(design.angle, 28);
-        QCOMPARE(s.view->records.records.size(), std::size_t(3));
+        QCOMPARE(s.Steps().records.size(), std::size_t(3));
     }
 
     void nextBuildsAndShowsTheSinglePattern() {
@@ -636,7 +636,7 @@ private slots:
         CEmbNode* first = s.doc->Patterns()[0].get();
         QTest::mouseClick(s.Window(), Qt::LeftButton, {}, s.At(-300, 0));
         QCOMPARE(s.doc->Patterns()[1].get(), first);
-        QCOMPARE(s.view->records.records.back()->kind, 112);
+        QCOMPARE(s.Steps().records.back()->kind, 112);
         s.doc->EmbCtrl().elements.pop_back();
         QVERIFY(!s.view->OnUpdateCommand(ID_ARRANGE_SEWINGORDER)->enabled);
     }
