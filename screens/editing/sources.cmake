@@ -3,9 +3,9 @@ target_sources(tessel_screens PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/area_rules.cpp
     ${CMAKE_CURRENT_LIST_DIR}/design_insertion.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_commands.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/edit_painter.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/edit_pointer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_tracker.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/edit_view_mouse.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/edit_view_paint.cpp
     ${CMAKE_CURRENT_LIST_DIR}/element_picking.cpp
     ${CMAKE_CURRENT_LIST_DIR}/emb_edit_view.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gesture_rules.cpp
