@@ -1,15 +1,15 @@
-// Bringing designs onto the editing screen, from the design select screen or dropped from the
-// file manager, and the limits each insertion is checked against.
-#include "screens/editing/emb_edit_view.h"
+#include "screens/editing/design_insertion.h"
 
 #include "document/document_host.h"
 #include "document/string_ids.h"
 #include "document/tessel_tool_doc.h"
-#include "document/text_format.h"
 #include "document/user_prompt.h"
 #include "files/emb_file.h"
 #include "model/design_tree/emb_group.h"
-#include "model/stitch_stream/stream_limits.h"
+#include "screens/editing/edit_limits.h"
+#include "screens/editing/edit_record_kinds.h"
+#include "screens/editing/edit_screen_state.h"
+#include "screens/editing/emb_edit_view.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
@@ -22,8 +22,6 @@
 namespace tessel {
 namespace {
 
-constexpr int kIdsStipplingDesign = 10525;
-constexpr int kIdsCutworkDesign = 10528;
 constexpr COLORREF kLightDesignHoop = MakeColorRef(180, 180, 180);
 // The largest design file read whole: far above any design the machines can sew, so that a
 // dropped file of another kind cannot take the memory.
@@ -60,54 +58,15 @@ const QString kNotADesign = QStringLiteral("It is not a design file, or it is da
 
 }  // namespace
 
-bool CEmbEditView::CheckDesignKind(int designClass) {
-    int refusal = 0;
-    if (designClass == CEmbData::kTesselDesign) refusal = kIdsStipplingDesign;
-    if (designClass == CEmbData::kCutworkDesign) refusal = kIdsCutworkDesign;
-    if (refusal == 0) return true;
-    prompt.ShowMessage(MessageFromTable(refusal, kIdsConfirm, MessageIcon::kInformation));
-    return false;
-}
+CDesignInsertion::CDesignInsertion(CEmbEditView& view, tagEditScreenState& state)
+    : view(view), state(state) {}
 
-bool CEmbEditView::CheckInsideArea(const RECT& r) {
-    const EditingArea& area = document->EditArea();
-    if (-r.left <= area.left && r.right <= area.right && r.top <= area.top &&
-        -r.bottom <= area.bottom)
-        return true;
-    prompt.ShowMessage(
-        MessageFromTable(kIdsLargerThanHoop, kIdsConfirm, MessageIcon::kInformation));
-    return false;
-}
-
-bool CEmbEditView::CheckPatternCount(int count) {
-    if (ElementCount() + count < kMaxPatterns + 1) return true;
-    prompt.ShowMessage(
-        MessageFromTable(kIdsTooManyPatterns, kIdsConfirm, MessageIcon::kInformation));
-    return false;
-}
-
-bool CEmbEditView::CheckStitchCount(int count) {
-    int sum = count;
-    for (const auto& e : document->Patterns()) sum += e->GetRecordCount();
-    if (sum <= document->StitchLimit()) return true;
-    tagMessage message =
-        MessageFromTable(kIdsTooManyStitches, kIdsConfirm, MessageIcon::kInformation);
-    message.text = FormatText(message.text.c_str(), document->StitchLimit());
-    prompt.ShowMessage(message);
-    return false;
-}
-
-bool CEmbEditView::CheckLayerCount(int count) {
-    int sum = count;
-    for (const auto& e : document->Patterns()) sum += e->GetLayerCount();
-    if (sum < kMaxLayers + 1) return true;
-    prompt.ShowMessage(MessageFromTable(kIdsTooManyLayers, kIdsConfirm, MessageIcon::kInformation));
-    return false;
-}
-
-CEmbEditView::InsertOutcome CEmbEditView::InsertDesignImage(const std::uint8_t* data,
-                                                             std::size_t length, int formatCode) {
+CDesignInsertion::InsertOutcome CDesignInsertion::InsertDesignImage(const std::uint8_t* data,
+                                                                    std::size_t length,
+                                                                    int formatCode) {
+    CTesselToolRDoc* document = view.Document();
     if (!document || !data || length == 0) return InsertOutcome::kNotADesign;
+    const CEditLimits limits(*document, view.Prompt());
     CEmbCtrl& ctrl = document->EmbCtrl();
     const std::size_t countBefore = document->Patterns().size();
 
@@ -116,8 +75,9 @@ CEmbEditView::InsertOutcome CEmbEditView::InsertDesignImage(const std::uint8_t* 
     reader.SetFileType(formatCode);
     if (!reader.ReadMemory(data, length, read.get())) return InsertOutcome::kNotADesign;
     read->UpdateBounds();
-    if (!CheckDesignKind(read->designClass) || !CheckInsideArea(read->GetRect()) ||
-        !CheckStitchCount(read->GetRecordCount()) || !CheckLayerCount(read->GetLayerCount()))
+    if (!limits.CheckDesignKind(read->designClass) || !limits.CheckInsideArea(read->GetRect()) ||
+        !limits.CheckStitchCount(read->GetRecordCount()) ||
+        !limits.CheckLayerCount(read->GetLayerCount()))
         return InsertOutcome::kRefused;
 
     bool light = false;
@@ -128,7 +88,7 @@ CEmbEditView::InsertOutcome CEmbEditView::InsertDesignImage(const std::uint8_t* 
     };
     const int patternCount = reader.GetEditRecordCount();
     if (patternCount == 0) {
-        if (!CheckPatternCount(1)) return InsertOutcome::kRefused;
+        if (!limits.CheckPatternCount(1)) return InsertOutcome::kRefused;
         read->CenterOrigin();
         read->FillUnsetThreads(1);
         light = read->IsAllLightColors();
@@ -136,7 +96,7 @@ CEmbEditView::InsertOutcome CEmbEditView::InsertDesignImage(const std::uint8_t* 
     } else {
         // A combination of patterns comes apart into the patterns it was made of.
         read.reset();
-        if (!CheckPatternCount(patternCount)) return InsertOutcome::kRefused;
+        if (!limits.CheckPatternCount(patternCount)) return InsertOutcome::kRefused;
         for (int i = 0; i < patternCount; ++i) {
             std::unique_ptr<CEmbNode> pattern = reader.CreateElement(i);
             if (!pattern) continue;
@@ -148,28 +108,27 @@ CEmbEditView::InsertOutcome CEmbEditView::InsertDesignImage(const std::uint8_t* 
 
     if (ctrl.IsLimitSet() && !ctrl.IsInsideLimit(ctrl.GetUnionRect(false))) ctrl.PushInsideLimit();
     if (document->AnyPatternOutsideScaleRange(countBefore))
-        prompt.ShowMessage(
+        view.Prompt().ShowMessage(
             MessageFromTable(kIdsSizeOutsideRange, kIdsWarning, MessageIcon::kExclamation));
-    if (light && hoopBackColor != kLightDesignHoop) {
-        hoopBackColor = kLightDesignHoop;
-        backgroundDirty = 1;
+    if (light && view.hoopBackColor != kLightDesignHoop) {
+        view.hoopBackColor = kLightDesignHoop;
+        state.backgroundDirty = 1;
     }
-    if (backgroundDirty) {
-        RedrawBackground();
-        viewport()->update();
+    if (state.backgroundDirty) {
+        view.RedrawBackground();
+        view.viewport()->update();
     }
-    RefreshRibbonBoxes();
+    view.RefreshRibbonBoxes();
     return InsertOutcome::kInserted;
 }
 
-bool CEmbEditView::InsertDesignFile(const QString& path, QStringList& unreadable) {
+bool CDesignInsertion::InsertDesignFile(const QString& path, QStringList& unreadable) {
     const tagFileBytes file = ReadWholeFile(path);
     QString failure = file.failure;
     if (file.bytes) {
-        const InsertOutcome outcome =
-            InsertDesignImage(reinterpret_cast<const std::uint8_t*>(file.bytes->constData()),
-                              std::size_t(file.bytes->size()),
-                              CEmbFile::GetFileType(path.toStdString()));
+        const InsertOutcome outcome = InsertDesignImage(
+            reinterpret_cast<const std::uint8_t*>(file.bytes->constData()),
+            std::size_t(file.bytes->size()), CEmbFile::GetFileType(path.toStdString()));
         if (outcome == InsertOutcome::kInserted) return true;
         // A refusal has already said why.
         if (outcome == InsertOutcome::kRefused) return false;
@@ -179,23 +138,24 @@ bool CEmbEditView::InsertDesignFile(const QString& path, QStringList& unreadable
     return false;
 }
 
-void CEmbEditView::ReportUnreadable(const QStringList& unreadable) {
+void CDesignInsertion::ReportUnreadable(const QStringList& unreadable) const {
     if (unreadable.isEmpty()) return;
     tagMessage message = MessageFromTable(kIdsOpenFailed, kIdsWarning, MessageIcon::kExclamation);
     message.text += "\n\n" + unreadable.join(QStringLiteral("\n\n")).toStdString();
-    prompt.ShowMessage(message);
+    view.Prompt().ShowMessage(message);
 }
 
-bool CEmbEditView::InsertChosenDesign(const std::string& path, int, int) {
+bool CDesignInsertion::InsertChosenDesign(const std::string& path) {
     QStringList unreadable;
     const bool inserted = InsertDesignFile(QString::fromStdString(path), unreadable);
     ReportUnreadable(unreadable);
     if (!inserted) return false;
-    document->UndoHistory().Add(kRecordInserted);
+    view.Document()->UndoHistory().Add(kRecordInserted);
     return true;
 }
 
-bool CEmbEditView::InsertDroppedFiles(const QStringList& paths) {
+bool CDesignInsertion::InsertDroppedFiles(const QStringList& paths) {
+    CTesselToolRDoc* document = view.Document();
     if (!document) return false;
     bool inserted = false;
     QStringList unreadable;
@@ -203,28 +163,28 @@ bool CEmbEditView::InsertDroppedFiles(const QStringList& paths) {
     ReportUnreadable(unreadable);
     if (!inserted) return false;
     document->SetModifiedFlag();
-    viewport()->update();
+    view.viewport()->update();
     document->UndoHistory().Add(kRecordInserted);
-    host.UpdateAllViews(kHintPatternsChanged);
+    view.Host().UpdateAllViews(CEmbEditView::kHintPatternsChanged);
     return true;
 }
 
-void CEmbEditView::dragEnterEvent(QDragEnterEvent* event) {
-    if (document && event->mimeData()->hasUrls()) event->acceptProposedAction();
+void CDesignInsertion::DragEnter(QDragEnterEvent& event) const {
+    if (view.Document() && event.mimeData()->hasUrls()) event.acceptProposedAction();
 }
 
-void CEmbEditView::dragMoveEvent(QDragMoveEvent* event) {
-    if (document && event->mimeData()->hasUrls()) event->acceptProposedAction();
+void CDesignInsertion::DragMove(QDragMoveEvent& event) const {
+    if (view.Document() && event.mimeData()->hasUrls()) event.acceptProposedAction();
 }
 
-void CEmbEditView::dropEvent(QDropEvent* event) {
+void CDesignInsertion::Drop(QDropEvent& event) {
     QStringList paths;
     // Only files on this machine; anything else a drag may carry is no design file.
-    for (const QUrl& url : event->mimeData()->urls()) {
+    for (const QUrl& url : event.mimeData()->urls()) {
         if (url.isLocalFile()) paths << url.toLocalFile();
     }
     InsertDroppedFiles(paths);
-    event->acceptProposedAction();
+    event.acceptProposedAction();
 }
 
 }  // namespace tessel

@@ -1,5 +1,4 @@
-// The ribbon's commands on the editing screen and the rules that enable them.
-#include "screens/editing/emb_edit_view.h"
+#include "screens/editing/edit_commands.h"
 
 #include "document/document_host.h"
 #include "document/layout_build/unlock_preview.h"
@@ -9,26 +8,24 @@
 #include "document/user_prompt.h"
 #include "screens/colour/color_change_command.h"
 #include "screens/colour/custom_color_dialog.h"
-#include "screens/design_list/design_list_ctrl.h"
+#include "screens/editing/edit_limits.h"
+#include "screens/editing/edit_record_kinds.h"
+#include "screens/editing/edit_screen_state.h"
+#include "screens/editing/emb_edit_view.h"
+#include "screens/editing/gesture_rules.h"
 
 namespace tessel {
-namespace {
 
-int SumOverSelection(const CEmbCtrl& ctrl, int (CEmbNode::*count)() const) {
-    int sum = 0;
-    for (const auto& e : ctrl.elements) {
-        if (e->selected) sum += (e.get()->*count)();
-    }
-    return sum;
-}
+CEditCommands::CEditCommands(CEmbEditView& view, tagEditScreenState& state)
+    : view(view), state(state) {}
 
-}  // namespace
+CTesselToolRDoc* CEditCommands::Doc() const { return view.Document(); }
 
-bool CEmbEditView::OnCommand(int id) {
-    if (!document) return false;
+bool CEditCommands::OnCommand(int id) {
+    if (!Doc()) return false;
     switch (id) {
         case ID_INSERT_DESIGN:
-            host.ShowScreen(kDesignSelectScreen, false);
+            view.Host().ShowScreen(kDesignSelectScreen, false);
             return true;
         case ID_EDIT_COPYPASTE:
             OnCopyPaste();
@@ -67,7 +64,8 @@ bool CEmbEditView::OnCommand(int id) {
             return true;
         case ID_ZOOM_IN:
         case ID_ZOOM_OUT:
-            SetZoom(zoomPercent + (id == ID_ZOOM_IN ? kZoomStep : -kZoomStep));
+            view.SetZoom(view.zoomPercent +
+                         (id == ID_ZOOM_IN ? CEmbEditView::kZoomStep : -CEmbEditView::kZoomStep));
             return true;
         case ID_VIEW_BACKCOLOR:
             OnBackColor();
@@ -79,15 +77,15 @@ bool CEmbEditView::OnCommand(int id) {
             OnCustomColors();
             return true;
         case ID_VIEW_BACKCOLOR_DEF:
-            userBackColor = 0;
-            host.UpdateAllViews(kHintPatternsChanged);
+            state.userBackColor = 0;
+            view.Host().UpdateAllViews(CEmbEditView::kHintPatternsChanged);
             return true;
         case ID_VIEW_DESIGNLIST:
-            if (!services.showDesignList || !services.designListShown) return false;
-            services.showDesignList(!services.designListShown());
+            if (!view.Services().showDesignList || !view.Services().designListShown) return false;
+            view.Services().showDesignList(!view.Services().designListShown());
             return true;
         case ID_STEP_PREV:
-            host.ShowScreen(kMultipleLayoutScreen, false);
+            view.Host().ShowScreen(kMultipleLayoutScreen, false);
             return true;
         case ID_STEP_NEXT:
             OnNext();
@@ -97,11 +95,11 @@ bool CEmbEditView::OnCommand(int id) {
     }
 }
 
-std::optional<tagCommandState> CEmbEditView::OnUpdateCommand(int id) const {
-    const bool ordering = sewingOrderMode != 0;
-    const bool editable = AnySelected() && !ordering;
-    const int count = ElementCount();
-    const bool oneSelected = document && document->EmbCtrl().CountSelected() == 1 && !ordering;
+std::optional<tagCommandState> CEditCommands::OnUpdateCommand(int id) const {
+    const bool ordering = state.sewingOrderMode != 0;
+    const bool editable = view.AnySelected() && !ordering;
+    const int count = view.ElementCount();
+    const bool oneSelected = Doc() && Doc()->EmbCtrl().CountSelected() == 1 && !ordering;
     switch (id) {
         case ID_INSERT_DESIGN:
         case ID_VIEW_BACKCOLOR:
@@ -120,28 +118,28 @@ std::optional<tagCommandState> CEmbEditView::OnUpdateCommand(int id) const {
         case ID_DELETE_ALL:
             return tagCommandState{!ordering};
         case ID_EDIT_UNDO:
-            return tagCommandState{document && document->UndoHistory().CanUndo() && !ordering};
+            return tagCommandState{Doc() && Doc()->UndoHistory().CanUndo() && !ordering};
         case ID_EDIT_REDO:
-            return tagCommandState{document && document->UndoHistory().CanRedo() && !ordering};
+            return tagCommandState{Doc() && Doc()->UndoHistory().CanRedo() && !ordering};
         case ID_EDIT_RESIZE:
         case ID_EDIT_ROTATE:
             return tagCommandState{oneSelected};
         case ID_ARRANGE_SEWINGORDER:
             return tagCommandState{count > 1, ordering};
         case ID_SETUP_RANGE:
-            return tagCommandState{document && document->Mode() == EditDesigns &&
-                                   !document->IsEditingSizeLocked()};
+            return tagCommandState{Doc() && Doc()->Mode() == EditDesigns &&
+                                   !Doc()->IsEditingSizeLocked()};
         case ID_ZOOM_IN:
-            return tagCommandState{zoomPercent < kMaxZoom};
+            return tagCommandState{view.zoomPercent < CEmbEditView::kMaxZoom};
         case ID_ZOOM_OUT:
-            return tagCommandState{zoomPercent > kMinZoom};
+            return tagCommandState{view.zoomPercent > CEmbEditView::kMinZoom};
         case ID_VIEW_DESIGNLIST:
-            if (!services.designListShown) return std::nullopt;
-            return tagCommandState{true, services.designListShown()};
+            if (!view.Services().designListShown) return std::nullopt;
+            return tagCommandState{true, view.Services().designListShown()};
         case ID_STEP_PREV:
-            return tagCommandState{document && document->Mode() == CreateOriginalDesigns &&
-                                   document->CurrentX().percent == 100 &&
-                                   document->CurrentY().percent == 100};
+            return tagCommandState{Doc() && Doc()->Mode() == CreateOriginalDesigns &&
+                                   Doc()->CurrentX().percent == 100 &&
+                                   Doc()->CurrentY().percent == 100};
         case ID_STEP_NEXT:
         case ID_FILE_SAVE:
         case ID_FILE_SAVE_AS:
@@ -154,209 +152,191 @@ std::optional<tagCommandState> CEmbEditView::OnUpdateCommand(int id) const {
     }
 }
 
-void CEmbEditView::Changed(std::int32_t kind, bool replaceSameKind) {
-    document->SetModifiedFlag();
-    viewport()->update();
-    if (replaceSameKind)
-        document->UndoHistory().AddOrExtend(kind);
-    else
-        document->UndoHistory().Add(kind);
-    // Turning and scaling change only the rows' texts; the pictures show designs untransformed.
-    if (kind == kRecordRotated || kind == kRecordScaled)
-        RefreshDesignList();
-    else
-        RebuildDesignList();
-}
-
-void CEmbEditView::OnColors() {
+void CEditCommands::OnColors() {
     const ColorChangeResult result = RunColorChange(
-        document->EmbCtrl(), ColorDialogSetupForProgram(document->MachineType()), prompt,
-        [this] { viewport()->update(); }, this);
+        Doc()->EmbCtrl(), ColorDialogSetupForProgram(Doc()->MachineType()), view.Prompt(),
+        [this] { view.viewport()->update(); }, &view);
     if (result != ColorChangeResult::kAccepted && result != ColorChangeResult::kCancelled) return;
     const bool accepted = result == ColorChangeResult::kAccepted;
     if (accepted) {
-        document->SetModifiedFlag();
-        document->UndoHistory().Add(kRecordColors);
-        RebuildDesignList();
+        Doc()->SetModifiedFlag();
+        Doc()->UndoHistory().Add(kRecordColors);
+        view.RebuildDesignList();
     }
-    refreshOnAnyHint = accepted ? 0 : 1;
-    host.UpdateAllViews(kHintPatternsChanged);
+    state.refreshOnAnyHint = accepted ? 0 : 1;
+    view.Host().UpdateAllViews(CEmbEditView::kHintPatternsChanged);
 }
 
-void CEmbEditView::OnCustomColors() {
-    CCustomColorDialog dialog(ColorDialogSetupForProgram(document->MachineType()).customColorFile,
-                              this);
+void CEditCommands::OnCustomColors() {
+    CCustomColorDialog dialog(ColorDialogSetupForProgram(Doc()->MachineType()).customColorFile,
+                              &view);
     dialog.exec();
 }
 
-bool CEmbEditView::CheckRoomForCopies(int copies) {
-    const CEmbCtrl& ctrl = document->EmbCtrl();
-    return CheckPatternCount(copies * ctrl.CountSelected()) &&
-           CheckStitchCount(copies * SumOverSelection(ctrl, &CEmbNode::GetRecordCount)) &&
-           CheckLayerCount(copies * SumOverSelection(ctrl, &CEmbNode::GetLayerCount));
+void CEditCommands::OnCopyPaste() {
+    if (!CEditLimits(*Doc(), view.Prompt()).CheckRoomForCopies(1) ||
+        !Doc()->EmbCtrl().CopyPasteSelection())
+        return;
+    view.Changed(kRecordCopied);
 }
 
-void CEmbEditView::OnCopyPaste() {
-    if (!CheckRoomForCopies(1) || !document->EmbCtrl().CopyPasteSelection()) return;
-    Changed(kRecordCopied);
+void CEditCommands::OnCorner() {
+    if (!CEditLimits(*Doc(), view.Prompt()).CheckRoomForCopies(3) ||
+        !Doc()->EmbCtrl().CornerSelection())
+        return;
+    view.Changed(kRecordCornered);
 }
 
-void CEmbEditView::OnCorner() {
-    if (!CheckRoomForCopies(3) || !document->EmbCtrl().CornerSelection()) return;
-    Changed(kRecordCornered);
+void CEditCommands::OnDelete() {
+    if (state.sewingOrderMode || !Doc()->EmbCtrl().HasSelection()) return;
+    Doc()->EmbCtrl().DeleteSelection();
+    Doc()->SetModifiedFlag();
+    view.Host().UpdateAllViews(CEmbEditView::kHintPatternsChanged);
+    Doc()->UndoHistory().Add(kRecordDeleted);
+    view.RefreshRibbonBoxes();
 }
 
-void CEmbEditView::OnDelete() {
-    if (sewingOrderMode || !document->EmbCtrl().HasSelection()) return;
-    document->EmbCtrl().DeleteSelection();
-    document->SetModifiedFlag();
-    host.UpdateAllViews(kHintPatternsChanged);
-    document->UndoHistory().Add(kRecordDeleted);
-    RefreshRibbonBoxes();
+void CEditCommands::OnDeleteAll() {
+    if (Doc()->Patterns().empty()) return;
+    Doc()->EmbCtrl().DeleteAll();
+    Doc()->SetModifiedFlag();
+    view.Host().UpdateAllViews(CEmbEditView::kHintPatternsChanged);
+    Doc()->UndoHistory().Add(kRecordDeleted);
+    view.RefreshRibbonBoxes();
 }
 
-void CEmbEditView::OnDeleteAll() {
-    if (document->Patterns().empty()) return;
-    document->EmbCtrl().DeleteAll();
-    document->SetModifiedFlag();
-    host.UpdateAllViews(kHintPatternsChanged);
-    document->UndoHistory().Add(kRecordDeleted);
-    RefreshRibbonBoxes();
-}
-
-void CEmbEditView::OnUndoRedo(bool undo) {
-    if (!(undo ? document->UndoHistory().Undo() : document->UndoHistory().Redo())) return;
+void CEditCommands::OnUndoRedo(bool undo) {
+    if (!(undo ? Doc()->UndoHistory().Undo() : Doc()->UndoHistory().Redo())) return;
     RestoreFromRecord();
 }
 
-void CEmbEditView::RestoreFromRecord() {
-    areaRect = {};
-    if (document->CurrentX().valid && document->CurrentY().valid) {
-        document->ComputeEditArea();
-        const EditingArea& area = document->EditArea();
-        areaRect = {area.left, area.top, area.right, area.bottom};
-    }
-    document->UpdateStatusReadout();
-    RedrawBackground();
-    viewport()->update();
-    host.UpdateAllViews(kHintPatternsChanged);
-    RefreshRibbonBoxes();
+void CEditCommands::RestoreFromRecord() {
+    view.ReadAreaFromDocument();
+    Doc()->UpdateStatusReadout();
+    view.RedrawBackground();
+    view.viewport()->update();
+    view.Host().UpdateAllViews(CEmbEditView::kHintPatternsChanged);
+    view.RefreshRibbonBoxes();
 }
 
-void CEmbEditView::OnMirror(bool vertical) {
-    CEmbCtrl& ctrl = document->EmbCtrl();
+void CEditCommands::OnMirror(bool vertical) {
+    CEmbCtrl& ctrl = Doc()->EmbCtrl();
     if (!ctrl.HasSelection()) return;
     if (vertical)
         ctrl.MirrorSelectionVertical();
     else
         ctrl.MirrorSelectionHorizontal();
-    Changed(kRecordMirrored);
-    RefreshRibbonBoxes();
+    view.Changed(kRecordMirrored);
+    view.RefreshRibbonBoxes();
 }
 
-void CEmbEditView::OnRotateBox() {
-    const int typed = services.boxValue ? services.boxValue(ID_EDIT_ROTATE).value_or(0) : 0;
-    const int angle = RotateBoxAngle(typed);
-    if (angle != typed && services.setBoxValue) services.setBoxValue(ID_EDIT_ROTATE, angle);
-    if (!document->EmbCtrl().HasSelection()) return;
-    if (!document->EmbCtrl().RotateSelectionTo(angle)) {
-        RefreshRibbonBoxes();
+int CEditCommands::TakeBoxValue(int id, int (*rule)(int)) const {
+    const tagEditScreenServices& services = view.Services();
+    const int typed = services.boxValue ? services.boxValue(id).value_or(0) : 0;
+    const int value = rule(typed);
+    if (value != typed && services.setBoxValue) services.setBoxValue(id, value);
+    return value;
+}
+
+void CEditCommands::OnRotateBox() {
+    const int angle = TakeBoxValue(ID_EDIT_ROTATE, RotateBoxAngle);
+    if (!Doc()->EmbCtrl().HasSelection()) return;
+    if (!Doc()->EmbCtrl().RotateSelectionTo(angle)) {
+        view.RefreshRibbonBoxes();
         return;
     }
-    Changed(kRecordRotated, true);
+    view.Changed(kRecordRotated, true);
 }
 
-void CEmbEditView::OnResizeBox() {
-    const int typed = services.boxValue ? services.boxValue(ID_EDIT_RESIZE).value_or(0) : 0;
-    const int percent = ResizeBoxPercent(typed);
-    if (percent != typed && services.setBoxValue) services.setBoxValue(ID_EDIT_RESIZE, percent);
-    if (!document->EmbCtrl().HasSelection()) return;
-    if (!document->EmbCtrl().ScaleSelectionTo(percent)) {
-        RefreshRibbonBoxes();
+void CEditCommands::OnResizeBox() {
+    const int percent = TakeBoxValue(ID_EDIT_RESIZE, ResizeBoxPercent);
+    if (!Doc()->EmbCtrl().HasSelection()) return;
+    if (!Doc()->EmbCtrl().ScaleSelectionTo(percent)) {
+        view.RefreshRibbonBoxes();
         return;
     }
-    Changed(kRecordScaled, true);
+    view.Changed(kRecordScaled, true);
 }
 
-void CEmbEditView::OnCenter() {
-    if (!document->EmbCtrl().CenterSelectionAt(0, 0)) return;
-    Changed(kRecordCentered);
+void CEditCommands::OnCenter() {
+    if (!Doc()->EmbCtrl().CenterSelectionAt(0, 0)) return;
+    view.Changed(kRecordCentered);
 }
 
-void CEmbEditView::OnSewingOrder() {
-    sewingOrderMode = !sewingOrderMode;
-    document->EmbCtrl().ClearSelection();
-    viewport()->update();
-    RefreshRibbonBoxes();
+void CEditCommands::OnSewingOrder() {
+    state.sewingOrderMode = !state.sewingOrderMode;
+    Doc()->EmbCtrl().ClearSelection();
+    view.viewport()->update();
+    view.RefreshRibbonBoxes();
 }
 
-void CEmbEditView::OnEditingSize() {
-    if (document->Mode() != EditDesigns || document->IsEditingSizeLocked()) return;
-    if (document->LayoutWidth() != 0 || document->LayoutHeight() != 0) {
-        document->ClearLayoutSize();
-        areaRect = hoopRect;
-        document->SetSingleEditingSize(areaRect.left, areaRect.top, areaRect.right,
-                                       areaRect.bottom);
-        document->UpdateStatusReadout();
-        RedrawBackground();
-        viewport()->update();
+void CEditCommands::OnEditingSize() {
+    if (Doc()->Mode() != EditDesigns || Doc()->IsEditingSizeLocked()) return;
+    if (Doc()->LayoutWidth() != 0 || Doc()->LayoutHeight() != 0) {
+        Doc()->ClearLayoutSize();
+        state.areaRect = view.hoopRect;
+        Doc()->SetSingleEditingSize(state.areaRect.left, state.areaRect.top, state.areaRect.right,
+                                    state.areaRect.bottom);
+        Doc()->UpdateStatusReadout();
+        view.RedrawBackground();
+        view.viewport()->update();
     }
-    const bool hasDesigns = !document->Patterns().empty();
-    const tagAreaSize minimum = hasDesigns
-                                    ? MinimumAreaSize(document->EmbCtrl().GetUnionRect(false))
-                                    : tagAreaSize{1000, 1000};
-    CSetRangeDlg dialog((areaRect.right + areaRect.left) / 10,
-                        (areaRect.bottom + areaRect.top) / 10, document->UnitMode(), std::nullopt,
-                        std::nullopt,
-                        {minimum.width / 10, hoopWidth / 10, minimum.height / 10, hoopHeight / 10});
-    if (prompt.RunEditingSize(dialog)) {
+    const bool hasDesigns = !Doc()->Patterns().empty();
+    const tagAreaSize minimum = hasDesigns ? MinimumAreaSize(Doc()->EmbCtrl().GetUnionRect(false))
+                                           : tagAreaSize{1000, 1000};
+    CSetRangeDlg dialog(
+        (state.areaRect.right + state.areaRect.left) / 10,
+        (state.areaRect.bottom + state.areaRect.top) / 10, Doc()->UnitMode(), std::nullopt,
+        std::nullopt,
+        {minimum.width / 10, state.hoopWidth / 10, minimum.height / 10, state.hoopHeight / 10});
+    if (view.Prompt().RunEditingSize(dialog)) {
         const int width = dialog.acceptedWidth * 10, height = dialog.acceptedHeight * 10;
-        areaRect.left = width / 2;
-        areaRect.right = width - areaRect.left;
-        areaRect.top = height / 2;
-        areaRect.bottom = height - areaRect.top;
-        document->SetSingleEditingSize(areaRect.left, areaRect.top, areaRect.right,
-                                       areaRect.bottom);
-        document->UpdateStatusReadout();
-        if (!document->IsFreshStart() && hasDesigns) document->SetModifiedFlag();
+        state.areaRect.left = width / 2;
+        state.areaRect.right = width - state.areaRect.left;
+        state.areaRect.top = height / 2;
+        state.areaRect.bottom = height - state.areaRect.top;
+        Doc()->SetSingleEditingSize(state.areaRect.left, state.areaRect.top, state.areaRect.right,
+                                    state.areaRect.bottom);
+        Doc()->UpdateStatusReadout();
+        if (!Doc()->IsFreshStart() && hasDesigns) Doc()->SetModifiedFlag();
         // The size chosen on the way into a fresh start is where the editing begins: Undo does
         // not go back to the whole hoop the screen opened on.
-        if (document->IsFreshStart())
-            document->UndoHistory().Restart();
+        if (Doc()->IsFreshStart())
+            Doc()->UndoHistory().Restart();
         else
-            document->UndoHistory().Add(kRecordEditingSize);
-        RedrawBackground();
-        viewport()->update();
+            Doc()->UndoHistory().Add(kRecordEditingSize);
+        view.RedrawBackground();
+        view.viewport()->update();
     }
-    document->EndFreshStart();
+    Doc()->EndFreshStart();
 }
 
-void CEmbEditView::OnBackColor() {
-    if (!services.chooseColor) return;
-    const std::optional<COLORREF> chosen = services.chooseColor(areaBackColor);
+void CEditCommands::OnBackColor() {
+    if (!view.Services().chooseColor) return;
+    const std::optional<COLORREF> chosen = view.Services().chooseColor(state.areaBackColor);
     if (!chosen) return;
-    if (*chosen != areaBackColor) {
-        areaBackColor = *chosen;
-        backgroundDirty = 1;
+    if (*chosen != state.areaBackColor) {
+        state.areaBackColor = *chosen;
+        state.backgroundDirty = 1;
     }
-    userBackColor = 1;
-    if (backgroundDirty) RedrawBackground();
-    viewport()->update();
+    state.userBackColor = 1;
+    if (state.backgroundDirty) view.RedrawBackground();
+    view.viewport()->update();
 }
 
-void CEmbEditView::OnNext() {
-    if (document->AnyPatternOutsideScaleRange(0))
-        prompt.ShowMessage(
+void CEditCommands::OnNext() {
+    if (Doc()->AnyPatternOutsideScaleRange(0))
+        view.Prompt().ShowMessage(
             MessageFromTable(kIdsSizeOutsideRange, kIdsWarning, MessageIcon::kExclamation));
-    if (!document->BuildLayoutDesign()) {
-        document->ShowLastError();
+    if (!Doc()->BuildLayoutDesign()) {
+        Doc()->ShowLastError();
         return;
     }
-    if (document->EmbCtrl().AnyHasLockMarks()) {
-        CUnlockPreview preview(document->Design());
-        if (!prompt.RunUnlockPreview(preview)) return;
+    if (Doc()->EmbCtrl().AnyHasLockMarks()) {
+        CUnlockPreview preview(Doc()->Design());
+        if (!view.Prompt().RunUnlockPreview(preview)) return;
     }
-    host.ShowScreen(kSinglePatternScreen, false);
+    view.Host().ShowScreen(kSinglePatternScreen, false);
 }
 
 }  // namespace tessel

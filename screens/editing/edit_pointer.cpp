@@ -1,10 +1,12 @@
-// The pointer, the keys and touch on the editing screen: picking, the band, dragging, the
-// right-button turn, the corner-handle scale, the editing-area tracker and the two-finger turn.
-#include "screens/editing/emb_edit_view.h"
+#include "screens/editing/edit_pointer.h"
 
+#include "gui_interfaces/command_ids.h"
 #include "document/tessel_tool_doc.h"
 #include "render/qt_conversions.h"
+#include "screens/editing/edit_record_kinds.h"
+#include "screens/editing/edit_screen_state.h"
 #include "screens/editing/element_picking.h"
+#include "screens/editing/emb_edit_view.h"
 
 #include <cmath>
 
@@ -19,8 +21,8 @@
 namespace tessel {
 namespace {
 
-POINT PointOf(const QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
+POINT PointOf(const QMouseEvent& event) {
+    const QPoint p = event.position().toPoint();
     return {p.x(), p.y()};
 }
 
@@ -52,104 +54,105 @@ bool IsEmptyBand(const RECT& r) { return r.right <= r.left || r.bottom <= r.top;
 
 }  // namespace
 
-bool CEmbEditView::AnySelected() const { return document && document->EmbCtrl().HasSelection(); }
-
-POINT CEmbEditView::ClientPositionOf(const CEmbNode& element) const {
-    const POINT p = element.GetPositionPoint();
-    const RECT r = LogicalToDeviceRect({p.x, p.y, p.x, p.y});
-    return {r.left, r.top};
+CEditPointer::CEditPointer(CEmbEditView& view, tagEditScreenState& state)
+    : view(view), state(state) {
+    areaTracker.window = view.viewport();
+    areaTracker.onTracking = [this](const RECT& r) {
+        CTesselToolRDoc* document = this->view.Document();
+        if (!document) return;
+        const tagAreaSize size = TrackingReadout(this->view.DeviceToLogicalRect(r),
+                                                 {this->state.hoopWidth, this->state.hoopHeight});
+        document->UpdateStatusReadout(size.width, size.height);
+    };
 }
 
-RECT CEmbEditView::FrameOf(const CEmbNode& element) const {
-    RECT r = element.GetRect();
-    const int m = document->EmbCtrl().selectionMargin;
-    r = {r.left - m, r.top + m, r.right + m, r.bottom - m};
-    return LogicalToDeviceRect(r);
-}
+CTesselToolRDoc* CEditPointer::Doc() const { return view.Document(); }
 
-void CEmbEditView::mousePressEvent(QMouseEvent* event) {
+void CEditPointer::Press(const QMouseEvent& event) {
     const POINT p = PointOf(event);
-    if (event->button() == Qt::LeftButton)
-        OnLeftPress(p, event->modifiers() & Qt::ControlModifier);
-    else if (event->button() == Qt::RightButton)
+    if (event.button() == Qt::LeftButton)
+        OnLeftPress(p, event.modifiers() & Qt::ControlModifier);
+    else if (event.button() == Qt::RightButton)
         OnRightPress(p);
 }
 
-void CEmbEditView::mouseReleaseEvent(QMouseEvent* event) {
+void CEditPointer::Release(const QMouseEvent& event) {
     const POINT p = PointOf(event);
-    if (event->button() == Qt::LeftButton)
+    if (event.button() == Qt::LeftButton)
         OnLeftRelease();
-    else if (event->button() == Qt::RightButton)
+    else if (event.button() == Qt::RightButton)
         OnRightRelease(p);
 }
 
-void CEmbEditView::mouseMoveEvent(QMouseEvent* event) { OnPointerMove(PointOf(event)); }
+void CEditPointer::Move(const QMouseEvent& event) { OnPointerMove(PointOf(event)); }
 
-void CEmbEditView::OnLeftPress(POINT p, bool ctrl) {
-    if (!document) return;
-    CEmbCtrl& embCtrl = document->EmbCtrl();
-    if (sewingOrderMode) {
-        const POINT q = DeviceToLogical(p);
-        if (embCtrl.SendToEnd(q.x, q.y)) Changed(kRecordSewingOrder, true);
+void CEditPointer::OnLeftPress(POINT p, bool ctrl) {
+    if (!Doc()) return;
+    CEmbCtrl& embCtrl = Doc()->EmbCtrl();
+    if (state.sewingOrderMode) {
+        const POINT q = view.DeviceToLogical(p);
+        if (embCtrl.SendToEnd(q.x, q.y)) view.Changed(kRecordSewingOrder, true);
         return;
     }
     if (dragMode != kDragNone || areaTracking) return;
     const int areaHandle = areaTracker.HitTest(QPoint(p.x, p.y));
-    if (!AnySelected() && areaHandle >= CRectTracker::kTopLeft &&
+    if (!view.AnySelected() && areaHandle >= CRectTracker::kTopLeft &&
         areaHandle <= CRectTracker::kLeft) {
         BeginAreaTracking(p);
         return;
     }
     const int h = embCtrl.currentElement
-                      ? HitHandle(embCtrl, FrameOf(*embCtrl.currentElement), false, p.x, p.y)
+                      ? HitHandle(embCtrl, view.FrameOf(*embCtrl.currentElement), false, p.x, p.y)
                       : CRectTracker::kNoHit;
     if (h == CRectTracker::kNoHit) {
-        const POINT q = DeviceToLogical(p);
+        const POINT q = view.DeviceToLogical(p);
         if (ctrl)
             ToggleSelectAt(embCtrl, q.x, q.y);
         else
             SelectAt(embCtrl, q.x, q.y);
         dragMode = embCtrl.HasSelection() ? kDragMove : kDragBand;
     } else {
-        dragAnchor = ClientPositionOf(*embCtrl.currentElement);
+        dragAnchor = view.ClientPositionOf(*embCtrl.currentElement);
         dragStartValue = embCtrl.currentElement->scale;
         dragMode = kDragScale;
     }
-    viewport()->update();
-    RefreshRibbonBoxes();
+    view.viewport()->update();
+    view.RefreshRibbonBoxes();
     dragLastPoint = p;
 }
 
-void CEmbEditView::OnPointerMove(POINT p) {
-    if (!document) return;
+void CEditPointer::OnPointerMove(POINT p) {
+    if (!Doc()) return;
     if (areaTracking) {
-        TrackAreaTo(p);
+        areaTracker.TrackTo(QPoint(p.x, p.y));
         return;
     }
-    CEmbCtrl& embCtrl = document->EmbCtrl();
+    CEmbCtrl& embCtrl = Doc()->EmbCtrl();
     switch (dragMode) {
         case kDragNone:
             SetHoverCursor(p);
             return;
         case kDragMove: {
-            const POINT a = DeviceToLogical(dragLastPoint), b = DeviceToLogical(p);
+            const POINT a = view.DeviceToLogical(dragLastPoint), b = view.DeviceToLogical(p);
             if (!embCtrl.MoveSelection(b.x - a.x, b.y - a.y)) break;
             // While the pointer is beyond the area's edge on an axis the designs wait at the
             // edge, and the pointer's last point inside stays the reference. Without an area
             // there is no edge to wait at.
-            const POINT c = DeviceToLogical(p);
-            const bool noArea = areaRect.IsAllZero();
-            if (noArea || (-areaRect.left < c.x && c.x < areaRect.right)) dragLastPoint.x = p.x;
-            if (noArea || (-areaRect.bottom < c.y && c.y < areaRect.top)) dragLastPoint.y = p.y;
+            const POINT c = view.DeviceToLogical(p);
+            const bool noArea = state.areaRect.IsAllZero();
+            if (noArea || (-state.areaRect.left < c.x && c.x < state.areaRect.right))
+                dragLastPoint.x = p.x;
+            if (noArea || (-state.areaRect.bottom < c.y && c.y < state.areaRect.top))
+                dragLastPoint.y = p.y;
             dragMoved = 1;
-            viewport()->update();
+            view.viewport()->update();
             break;
         }
         case kDragRotate:
             if (embCtrl.RotateSelectionTo(
                     TurnAngle(dragAnchor, dragLastPoint, p, dragStartValue))) {
-                viewport()->update();
-                RefreshRibbonBoxes();
+                view.viewport()->update();
+                view.RefreshRibbonBoxes();
             }
             break;
         case kDragScale:
@@ -158,7 +161,8 @@ void CEmbEditView::OnPointerMove(POINT p) {
         case kDragBand: {
             const RECT before = bandRect;
             bandRect = NormalizedRect(dragLastPoint, p);
-            viewport()->update(ToQRect(before).united(ToQRect(bandRect)).adjusted(-1, -1, 1, 1));
+            view.viewport()->update(
+                ToQRect(before).united(ToQRect(bandRect)).adjusted(-1, -1, 1, 1));
             break;
         }
         default:
@@ -167,28 +171,28 @@ void CEmbEditView::OnPointerMove(POINT p) {
     if (!(p == dragLastPoint)) dragMoved = 1;
 }
 
-bool CEmbEditView::ApplyHandleScale(POINT p, CHandleScale& limiter, std::optional<QCursor>& saved) {
+bool CEditPointer::ApplyHandleScale(POINT p, CHandleScale& limiter, std::optional<QCursor>& saved) {
     const int s = limiter.At(dragAnchor, dragLastPoint, p, dragStartValue);
     if (!CHandleScale::Allowed(s)) {
         if (!saved) {
-            saved = viewport()->cursor();
-            viewport()->setCursor(Qt::ForbiddenCursor);
+            saved = view.viewport()->cursor();
+            view.viewport()->setCursor(Qt::ForbiddenCursor);
         }
         return false;
     }
     if (saved) {
-        if (dragMoved) viewport()->setCursor(*saved);
+        if (dragMoved) view.viewport()->setCursor(*saved);
         saved.reset();
     }
-    if (document->EmbCtrl().ScaleSelectionTo(s)) {
-        viewport()->update();
-        RefreshRibbonBoxes();
+    if (Doc()->EmbCtrl().ScaleSelectionTo(s)) {
+        view.viewport()->update();
+        view.RefreshRibbonBoxes();
     }
     return true;
 }
 
-void CEmbEditView::OnLeftRelease() {
-    if (!document || sewingOrderMode) return;
+void CEditPointer::OnLeftRelease() {
+    if (!Doc() || state.sewingOrderMode) return;
     if (areaTracking) {
         EndAreaTracking();
         return;
@@ -196,26 +200,26 @@ void CEmbEditView::OnLeftRelease() {
     switch (dragMode) {
         case kDragMove:
             if (dragMoved) {
-                document->SetModifiedFlag();
-                document->UndoHistory().Add(kRecordMoved);
+                Doc()->SetModifiedFlag();
+                Doc()->UndoHistory().Add(kRecordMoved);
             }
             break;
         case kDragRotate:
             return;
         case kDragScale:
             if (dragMoved) {
-                document->SetModifiedFlag();
-                document->UndoHistory().Add(kRecordScaled);
+                Doc()->SetModifiedFlag();
+                Doc()->UndoHistory().Add(kRecordScaled);
             }
-            viewport()->setCursor(Qt::ArrowCursor);
+            view.viewport()->setCursor(Qt::ArrowCursor);
             savedCursor.reset();
             break;
         case kDragBand:
             if (!IsEmptyBand(bandRect))
-                SelectInRect(document->EmbCtrl(), DeviceToLogicalRect(bandRect));
-            viewport()->update();
+                SelectInRect(Doc()->EmbCtrl(), view.DeviceToLogicalRect(bandRect));
+            view.viewport()->update();
             bandRect = {};
-            RefreshRibbonBoxes();
+            view.RefreshRibbonBoxes();
             break;
         default:
             break;
@@ -224,65 +228,65 @@ void CEmbEditView::OnLeftRelease() {
     dragMode = kDragNone;
 }
 
-void CEmbEditView::OnRightPress(POINT p) {
+void CEditPointer::OnRightPress(POINT p) {
     if (areaTracking) {
         CancelAreaTracking();
         return;
     }
-    if (!document || sewingOrderMode || dragMode != kDragNone) return;
-    CEmbCtrl& embCtrl = document->EmbCtrl();
-    const POINT q = DeviceToLogical(p);
+    if (!Doc() || state.sewingOrderMode || dragMode != kDragNone) return;
+    CEmbCtrl& embCtrl = Doc()->EmbCtrl();
+    const POINT q = view.DeviceToLogical(p);
     if (!HitCurrentElement(embCtrl, q.x, q.y)) return;
-    dragAnchor = ClientPositionOf(*embCtrl.currentElement);
+    dragAnchor = view.ClientPositionOf(*embCtrl.currentElement);
     dragStartValue = embCtrl.currentElement->angle;
     dragMode = kDragRotate;
-    viewport()->setCursor(RotateCursor());
-    viewport()->update();
-    RefreshRibbonBoxes();
+    view.viewport()->setCursor(RotateCursor());
+    view.viewport()->update();
+    view.RefreshRibbonBoxes();
     dragLastPoint = p;
 }
 
-void CEmbEditView::OnRightRelease(POINT p) {
-    if (!document || sewingOrderMode || dragMode == kDragMove || dragMode == kDragBand) return;
+void CEditPointer::OnRightRelease(POINT p) {
+    if (!Doc() || state.sewingOrderMode || dragMode == kDragMove || dragMode == kDragBand) return;
     // A turn or a scale that the gesture leaves behind is an edit like any other: it counts as
     // a change to save and is one undo step.
-    const CEmbNode* current = document->EmbCtrl().currentElement;
+    const CEmbNode* current = Doc()->EmbCtrl().currentElement;
     if (dragMode == kDragRotate) {
-        if (document->EmbCtrl().RotateSelectionTo(
+        if (Doc()->EmbCtrl().RotateSelectionTo(
                 TurnAngle(dragAnchor, dragLastPoint, p, dragStartValue)))
-            viewport()->update();
-        RefreshRibbonBoxes();
-        viewport()->setCursor(Qt::ArrowCursor);
-        if (current && current->angle != dragStartValue) Changed(kRecordRotated);
+            view.viewport()->update();
+        view.RefreshRibbonBoxes();
+        view.viewport()->setCursor(Qt::ArrowCursor);
+        if (current && current->angle != dragStartValue) view.Changed(kRecordRotated);
     } else if (dragMode == kDragScale) {
         ApplyHandleScale(p, rightHandleScale, rightSavedCursor);
-        if (current && current->scale != dragStartValue) Changed(kRecordScaled);
+        if (current && current->scale != dragStartValue) view.Changed(kRecordScaled);
     }
     dragMoved = 0;
     dragMode = kDragNone;
 }
 
-void CEmbEditView::SetHoverCursor(POINT p) {
+void CEditPointer::SetHoverCursor(POINT p) {
     int h = CRectTracker::kNoHit;
-    if (AnySelected()) {
-        CEmbCtrl& embCtrl = document->EmbCtrl();
+    if (view.AnySelected()) {
+        CEmbCtrl& embCtrl = Doc()->EmbCtrl();
         if (embCtrl.currentElement)
-            h = HitHandle(embCtrl, FrameOf(*embCtrl.currentElement), true, p.x, p.y);
+            h = HitHandle(embCtrl, view.FrameOf(*embCtrl.currentElement), true, p.x, p.y);
     } else {
         h = areaTracker.HitTest(QPoint(p.x, p.y));
     }
-    viewport()->setCursor(CursorOfHandle(h));
+    view.viewport()->setCursor(CursorOfHandle(h));
 }
 
-void CEmbEditView::BeginAreaTracking(POINT p) {
-    areaMinimum = MinimumAreaSize(document->EmbCtrl().GetUnionRect(false));
-    const RECT minimum = LogicalToDeviceRect({0, areaMinimum.height, areaMinimum.width, 0});
-    const RECT hoop = LogicalToDeviceRect({0, hoopHeight, hoopWidth, 0});
+void CEditPointer::BeginAreaTracking(POINT p) {
+    areaMinimum = MinimumAreaSize(Doc()->EmbCtrl().GetUnionRect(false));
+    const RECT minimum = view.LogicalToDeviceRect({0, areaMinimum.height, areaMinimum.width, 0});
+    const RECT hoop = view.LogicalToDeviceRect({0, state.hoopHeight, state.hoopWidth, 0});
     const int minW = std::abs(minimum.right - minimum.left);
     const int minH = std::abs(minimum.bottom - minimum.top);
     const int hoopW = std::abs(hoop.right - hoop.left);
     const int hoopH = std::abs(hoop.bottom - hoop.top);
-    const RECT origin = LogicalToDeviceRect({0, 0, 0, 0});
+    const RECT origin = view.LogicalToDeviceRect({0, 0, 0, 0});
     const POINT c{origin.left, origin.top};
     areaTracker.innerRect = {c.x - minW / 2, c.y - minH / 2, c.x - minW / 2 + minW,
                              c.y - minH / 2 + minH};
@@ -294,75 +298,76 @@ void CEmbEditView::BeginAreaTracking(POINT p) {
     areaTracking = true;
 }
 
-void CEmbEditView::TrackAreaTo(POINT p) { areaTracker.TrackTo(QPoint(p.x, p.y)); }
+void CEditPointer::PlaceAreaTracker() {
+    areaTracker.style = state.areaResizable ? CRectTracker::kResizeOutside : 0;
+    if (areaTracking) return;
+    const RECT& area = state.areaRect;
+    areaTracker.rect = view.LogicalToDeviceRect({-area.left, area.top, area.right, -area.bottom});
+}
 
-void CEmbEditView::EndAreaTracking() {
+void CEditPointer::EndAreaTracking() {
     areaTracking = false;
     if (areaTracker.EndTrack()) {
-        areaRect = SnappedArea(DeviceToLogicalRect(areaTracker.rect), {hoopWidth, hoopHeight},
-                               areaMinimum);
-        RedrawBackground();
-        viewport()->update();
+        state.areaRect = SnappedArea(view.DeviceToLogicalRect(areaTracker.rect),
+                                     {state.hoopWidth, state.hoopHeight}, areaMinimum);
+        view.RedrawBackground();
+        view.viewport()->update();
     }
     // Taken whether or not the drag changed the area.
-    document->SetSingleEditingSize(areaRect.left, areaRect.top, areaRect.right, areaRect.bottom);
-    if (!document->Patterns().empty()) document->SetModifiedFlag();
-    document->UndoHistory().Add(kRecordEditingSize);
+    Doc()->SetSingleEditingSize(state.areaRect.left, state.areaRect.top, state.areaRect.right,
+                                state.areaRect.bottom);
+    if (!Doc()->Patterns().empty()) Doc()->SetModifiedFlag();
+    Doc()->UndoHistory().Add(kRecordEditingSize);
 }
 
-void CEmbEditView::CancelAreaTracking() {
+void CEditPointer::CancelAreaTracking() {
     areaTracking = false;
     areaTracker.CancelTrack();
-    document->UpdateStatusReadout();
+    Doc()->UpdateStatusReadout();
 }
 
-void CEmbEditView::keyPressEvent(QKeyEvent* event) {
-    if (areaTracking && event->key() == Qt::Key_Escape) {
+bool CEditPointer::CanMoveByKeys() const { return !dragMoved && view.AnySelected(); }
+
+bool CEditPointer::KeyPress(const QKeyEvent& event) {
+    if (areaTracking && event.key() == Qt::Key_Escape) {
         CancelAreaTracking();
-        return;
+        return true;
     }
-    if (sewingOrderMode) return;
-    const bool canMove = document && !dragMoved && AnySelected();
-    const int key = event->key();
-    if (canMove && IsArrowKey(key)) {
+    if (state.sewingOrderMode) return true;
+    const int key = event.key();
+    if (!CanMoveByKeys()) return false;
+    if (IsArrowKey(key)) {
         const int dx = key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0;
         const int dy = key == Qt::Key_Up ? 1 : key == Qt::Key_Down ? -1 : 0;
-        if (document->EmbCtrl().MoveSelection(dx, dy)) viewport()->update();
-        return;
+        if (Doc()->EmbCtrl().MoveSelection(dx, dy)) view.viewport()->update();
+        return true;
     }
-    if (canMove && key == Qt::Key_Delete) {
-        OnDelete();
-        return;
+    if (key == Qt::Key_Delete) {
+        view.OnCommand(ID_DELETE_ONE);
+        return true;
     }
-    CEmbView::keyPressEvent(event);
+    return false;
 }
 
-void CEmbEditView::keyReleaseEvent(QKeyEvent* event) {
-    if (sewingOrderMode) return;
+bool CEditPointer::KeyRelease(const QKeyEvent& event) {
+    if (state.sewingOrderMode) return true;
     // A held key repeats its presses; only the real release ends the move, so it undoes in one
     // step.
-    if (document && !dragMoved && AnySelected() && IsArrowKey(event->key()) &&
-        !event->isAutoRepeat()) {
-        document->SetModifiedFlag();
-        document->UndoHistory().Add(kRecordMoved);
-        return;
-    }
-    CEmbView::keyReleaseEvent(event);
+    if (!CanMoveByKeys() || !IsArrowKey(event.key()) || event.isAutoRepeat()) return false;
+    Doc()->SetModifiedFlag();
+    Doc()->UndoHistory().Add(kRecordMoved);
+    return true;
 }
 
-void CEmbEditView::wheelEvent(QWheelEvent* event) {
-    if ((event->modifiers() & Qt::ControlModifier) && (dragMode != kDragNone || areaTracking)) {
-        event->accept();
-        return;
-    }
-    CEmbView::wheelEvent(event);
+bool CEditPointer::HoldsWheel(const QWheelEvent& event) const {
+    return (event.modifiers() & Qt::ControlModifier) && (dragMode != kDragNone || areaTracking);
 }
 
-void CEmbEditView::OnGesture(QGestureEvent* event) {
-    auto* pinch = static_cast<QPinchGesture*>(event->gesture(Qt::PinchGesture));
+void CEditPointer::Gesture(QGestureEvent& event) {
+    auto* pinch = static_cast<QPinchGesture*>(event.gesture(Qt::PinchGesture));
     if (!pinch) return;
-    event->accept(pinch);
-    const QPoint centre = viewport()->mapFromGlobal(pinch->centerPoint().toPoint());
+    event.accept(pinch);
+    const QPoint centre = view.viewport()->mapFromGlobal(pinch->centerPoint().toPoint());
     switch (pinch->state()) {
         case Qt::GestureStarted:
             OnRotateGestureBegin({centre.x(), centre.y()});
@@ -380,30 +385,30 @@ void CEmbEditView::OnGesture(QGestureEvent* event) {
     }
 }
 
-void CEmbEditView::OnRotateGestureBegin(POINT centre) {
-    if (!document || sewingOrderMode) return;
-    const POINT q = DeviceToLogical(centre);
-    CEmbCtrl& embCtrl = document->EmbCtrl();
+void CEditPointer::OnRotateGestureBegin(POINT centre) {
+    if (!Doc() || state.sewingOrderMode) return;
+    const POINT q = view.DeviceToLogical(centre);
+    CEmbCtrl& embCtrl = Doc()->EmbCtrl();
     gestureTarget = HitCurrentElement(embCtrl, q.x, q.y) ? embCtrl.currentElement : nullptr;
     gestureStartAngle = gestureTarget ? gestureTarget->angle * kPi / 180 : 0;
 }
 
-void CEmbEditView::OnRotateGestureUpdate(double angle) {
-    if (!document || sewingOrderMode || !gestureTarget || angle == 0) return;
-    if (document->EmbCtrl().RotateSelectionTo(int((gestureStartAngle - angle) * 180 / kPi))) {
+void CEditPointer::OnRotateGestureUpdate(double angle) {
+    if (!Doc() || state.sewingOrderMode || !gestureTarget || angle == 0) return;
+    if (Doc()->EmbCtrl().RotateSelectionTo(int((gestureStartAngle - angle) * 180 / kPi))) {
         gestureTurned = true;
-        viewport()->update();
+        view.viewport()->update();
     }
-    RefreshRibbonBoxes();
+    view.RefreshRibbonBoxes();
 }
 
-void CEmbEditView::OnRotateGestureEnd() {
-    if (!document || sewingOrderMode) return;
+void CEditPointer::OnRotateGestureEnd() {
+    if (!Doc() || state.sewingOrderMode) return;
     gestureTarget = nullptr;
     gestureStartAngle = 0;
-    if (gestureTurned) document->SetModifiedFlag();
+    if (gestureTurned) Doc()->SetModifiedFlag();
     gestureTurned = false;
-    document->UndoHistory().Add(kRecordRotated);
+    Doc()->UndoHistory().Add(kRecordRotated);
 }
 
 }  // namespace tessel

@@ -4,12 +4,15 @@
 #include "document/hoop_table.h"
 #include "document/tessel_tool_doc.h"
 #include "screens/design_list/design_list_ctrl.h"
+#include "screens/editing/edit_record_kinds.h"
 
 #include <QGestureEvent>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QScroller>
 #include <QScrollerProperties>
 #include <QShowEvent>
+#include <QWheelEvent>
 
 namespace tessel {
 namespace {
@@ -25,17 +28,15 @@ CEmbEditView::CEmbEditView(CTesselToolRDoc* document, CDocumentHost& host, CUser
       document(document),
       host(host),
       prompt(prompt),
-      services(std::move(services)) {
+      services(std::move(services)),
+      painter(*this, state),
+      pointer(*this, state),
+      insertion(*this, state),
+      commands(*this, state) {
     zoomPercent = 70;
     margins = {40, 40, 40, 40};
     hoopBackColor = MakeColorRef(200, 200, 200);
     centerInWindow = 1;
-    areaTracker.window = viewport();
-    areaTracker.onTracking = [this](const RECT& r) {
-        if (!this->document) return;
-        const tagAreaSize size = TrackingReadout(DeviceToLogicalRect(r), {hoopWidth, hoopHeight});
-        this->document->UpdateStatusReadout(size.width, size.height);
-    };
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
     viewport()->setMouseTracking(true);
@@ -57,15 +58,30 @@ CEmbEditView::~CEmbEditView() {
 
 int CEmbEditView::ElementCount() const { return document ? int(document->Patterns().size()) : 0; }
 
+bool CEmbEditView::AnySelected() const { return document && document->EmbCtrl().HasSelection(); }
+
+POINT CEmbEditView::ClientPositionOf(const CEmbNode& element) const {
+    const POINT p = element.GetPositionPoint();
+    const RECT r = LogicalToDeviceRect({p.x, p.y, p.x, p.y});
+    return {r.left, r.top};
+}
+
+RECT CEmbEditView::FrameOf(const CEmbNode& element) const {
+    RECT r = element.GetRect();
+    const int m = document->EmbCtrl().selectionMargin;
+    r = {r.left - m, r.top + m, r.right + m, r.bottom - m};
+    return LogicalToDeviceRect(r);
+}
+
 void CEmbEditView::ReadHoop() {
     const HoopEntry& hoop = HoopTable(document ? document->HoopIndex() : kHoopT13);
     const RECT hoopExtents{hoop.left, hoop.top, hoop.right, hoop.bottom};
     if (hoopExtents == hoopRect) return;
     hoopRect = hoopExtents;
-    hoopWidth = hoop.left + hoop.right;
-    hoopHeight = hoop.top + hoop.bottom;
+    state.hoopWidth = hoop.left + hoop.right;
+    state.hoopHeight = hoop.top + hoop.bottom;
     if (scrollSizesKnown) UpdateScrollSizes();
-    backgroundDirty = 1;
+    state.backgroundDirty = 1;
 }
 
 void CEmbEditView::OnInitialUpdate() {
@@ -74,38 +90,41 @@ void CEmbEditView::OnInitialUpdate() {
 }
 
 void CEmbEditView::OnUpdate(int hint) {
-    sewingOrderMode = 0;
-    if (hint != kHintPatternsChanged && !refreshOnAnyHint) return;
+    state.sewingOrderMode = 0;
+    if (hint != kHintPatternsChanged && !state.refreshOnAnyHint) return;
     ReadHoop();
-    if (document && userBackColor == 0) {
+    if (document && state.userBackColor == 0) {
         const COLORREF automatic =
             document->EmbCtrl().AnyAllLightColors() ? kLightDesignBack : kWhite;
-        if (automatic != areaBackColor) {
-            areaBackColor = automatic;
-            backgroundDirty = 1;
+        if (automatic != state.areaBackColor) {
+            state.areaBackColor = automatic;
+            state.backgroundDirty = 1;
         }
     }
-    if (backgroundDirty) RedrawBackground();
+    if (state.backgroundDirty) RedrawBackground();
     viewport()->update();
     RebuildDesignList();
 }
 
+void CEmbEditView::ReadAreaFromDocument() {
+    state.areaRect = {};
+    if (!document->CurrentX().valid || !document->CurrentY().valid) return;
+    document->ComputeEditArea();
+    const EditingArea& area = document->EditArea();
+    state.areaRect = {area.left, area.top, area.right, area.bottom};
+}
+
 void CEmbEditView::OnScreenShown() {
     if (!document) return;
-    areaRect = {};
-    if (document->CurrentX().valid && document->CurrentY().valid) {
-        document->ComputeEditArea();
-        const EditingArea& area = document->EditArea();
-        areaRect = {area.left, area.top, area.right, area.bottom};
-    }
-    backgroundDirty = 1;
-    areaResizable = document->Mode() == EditDesigns && !document->IsEditingSizeLocked();
-    if (areaResizable && document->IsFreshStart()) {
+    ReadAreaFromDocument();
+    state.backgroundDirty = 1;
+    state.areaResizable = document->Mode() == EditDesigns && !document->IsEditingSizeLocked();
+    if (state.areaResizable && document->IsFreshStart()) {
         // A fresh start edits on the whole hoop.
         const HoopEntry& hoop = HoopTable(document->HoopIndex());
-        areaRect = {hoop.left, hoop.top, hoop.right, hoop.bottom};
-        document->SetSingleEditingSize(areaRect.left, areaRect.top, areaRect.right,
-                                       areaRect.bottom);
+        RECT& area = state.areaRect;
+        area = {hoop.left, hoop.top, hoop.right, hoop.bottom};
+        document->SetSingleEditingSize(area.left, area.top, area.right, area.bottom);
     }
     host.UpdateAllViews(kHintPatternsChanged);
     // Undo never goes back before the moment the screen was shown.
@@ -145,6 +164,20 @@ void CEmbEditView::MoveSelectionBefore(int index) {
     RebuildDesignList();
 }
 
+void CEmbEditView::Changed(std::int32_t kind, bool extendRun) {
+    document->SetModifiedFlag();
+    viewport()->update();
+    if (extendRun)
+        document->UndoHistory().AddOrExtend(kind);
+    else
+        document->UndoHistory().Add(kind);
+    // Turning and scaling change only the rows' texts; the pictures show designs untransformed.
+    if (kind == kRecordRotated || kind == kRecordScaled)
+        RefreshDesignList();
+    else
+        RebuildDesignList();
+}
+
 void CEmbEditView::SetDesignList(CDesignListCtrl* list) {
     if (designList) designList->disconnect(this);
     designList = list;
@@ -161,7 +194,7 @@ void CEmbEditView::RebuildDesignList() {
 }
 
 void CEmbEditView::OnElementsChanged() {
-    gestureTarget = nullptr;
+    pointer.ForgetElements();
     if (designList) designList->DeleteAllRows();
     if (designListRebuildPosted) return;
     designListRebuildPosted = true;
@@ -187,17 +220,45 @@ void CEmbEditView::showEvent(QShowEvent* event) {
 }
 
 void CEmbEditView::hideEvent(QHideEvent* event) {
-    sewingOrderMode = 0;
+    state.sewingOrderMode = 0;
     if (designList && designList->Receiver() == this) designList->SetReceiver(nullptr);
     CEmbView::hideEvent(event);
 }
 
 bool CEmbEditView::event(QEvent* e) {
     if (e->type() == QEvent::Gesture) {
-        OnGesture(static_cast<QGestureEvent*>(e));
+        pointer.Gesture(*static_cast<QGestureEvent*>(e));
         return true;
     }
     return CEmbView::event(e);
+}
+
+void CEmbEditView::keyPressEvent(QKeyEvent* event) {
+    if (!pointer.KeyPress(*event)) CEmbView::keyPressEvent(event);
+}
+
+void CEmbEditView::keyReleaseEvent(QKeyEvent* event) {
+    if (!pointer.KeyRelease(*event)) CEmbView::keyReleaseEvent(event);
+}
+
+void CEmbEditView::wheelEvent(QWheelEvent* event) {
+    if (pointer.HoldsWheel(*event)) {
+        event->accept();
+        return;
+    }
+    CEmbView::wheelEvent(event);
+}
+
+bool CEmbEditView::InsertChosenDesign(const std::string& path, int, int) {
+    return insertion.InsertChosenDesign(path);
+}
+
+void CEmbEditView::RedrawBackground() {
+    QImage& background = BackgroundBitmap();
+    if (background.isNull()) return;
+    painter.DrawBackground(background, scrollSizesKnown);
+    pointer.PlaceAreaTracker();
+    state.backgroundDirty = 0;
 }
 
 }  // namespace tessel

@@ -1,32 +1,29 @@
 // The editing screen, screen 3: designs placed inside the editing area of the hoop, moved,
 // turned, scaled, mirrored, copied and put in sewing order by the ribbon, the keys, the mouse and
-// touch, with an undo step after every edit.
+// touch, with an undo step after every edit. The view is the widget and the owner of the
+// screen's state; its commands, pointer input, insertion and painting are parts of their own.
 #pragma once
 
 #include "gui_interfaces/screen_view.h"
-#include "render/draw_ctrl.h"
-#include "screens/editing/area_rules.h"
+#include "screens/editing/design_insertion.h"
+#include "screens/editing/edit_commands.h"
+#include "screens/editing/edit_painter.h"
+#include "screens/editing/edit_pointer.h"
 #include "screens/editing/edit_screen_services.h"
-#include "screens/editing/gesture_rules.h"
-#include "screens/editing/resize_tracker.h"
+#include "screens/editing/edit_screen_state.h"
 #include "screens/emb_view.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include <QCursor>
 #include <QPointer>
-#include <QStringList>
-
-class QGestureEvent;
 
 namespace tessel {
 
 class CDesignListCtrl;
-class CEmbNode;
 class CDocumentHost;
+class CEmbNode;
 class CTesselToolRDoc;
 class CUserPrompt;
 
@@ -34,33 +31,8 @@ class CEmbEditView : public CEmbView, public CScreenView {
     Q_OBJECT
 
 public:
-    // The mouse gesture in progress.
-    enum DragMode : std::int32_t {
-        kDragNone = 0,
-        kDragMove = 1,
-        kDragRotate = 2,
-        kDragScale = 3,
-        kDragBand = 5,
-    };
-
     // The hint the screens send with UpdateAllViews after changing designs.
     static constexpr int kHintPatternsChanged = 3;
-
-    // Undo snapshot kinds of the screen's edits.
-    enum RecordKind : std::int32_t {
-        kRecordInserted = 101,
-        kRecordMoved = 102,
-        kRecordRotated = 103,
-        kRecordMirrored = 104,
-        kRecordScaled = 105,
-        kRecordCopied = 106,
-        kRecordDeleted = 107,
-        kRecordColors = 109,
-        kRecordSewingOrder = 112,
-        kRecordEditingSize = 114,
-        kRecordCentered = 115,
-        kRecordCornered = 116,
-    };
 
     // Without a document every command does nothing. The host, the prompt and the document
     // must outlive the view.
@@ -74,18 +46,10 @@ public:
     void OnUpdate(int hint) override;
     void OnScreenShown() override;
     bool InsertChosenDesign(const std::string& path, int first, int second) override;
-    bool OnCommand(int id) override;
-    std::optional<tagCommandState> OnUpdateCommand(int id) const override;
-
-    // Adds the designs of a design file image (formatCode as CEmbFile types); the caller takes
-    // the undo snapshot. A refusal (a limit, a kind that cannot be edited) is told to the user
-    // here; bytes that are no design are left to the caller to report.
-    enum class InsertOutcome { kInserted, kRefused, kNotADesign };
-    InsertOutcome InsertDesignImage(const std::uint8_t* data, std::size_t length, int formatCode);
-    // Files dropped from the file manager, in order; those that cannot be read are skipped and
-    // named in one message with the reason. True when at least one was inserted.
-    bool InsertDroppedFiles(const QStringList& paths);
-    void RefreshRibbonBoxes();
+    bool OnCommand(int id) override { return commands.OnCommand(id); }
+    std::optional<tagCommandState> OnUpdateCommand(int id) const override {
+        return commands.OnUpdateCommand(id);
+    }
 
     // From the design list: select the designs at these indices; move the selection before one.
     void SelectElements(const std::vector<int>& indices);
@@ -93,135 +57,66 @@ public:
     // The list in the "Design List" pane, which the screen keeps in step with its designs.
     void SetDesignList(CDesignListCtrl* list);
 
-    // The two-finger turn: the gesture's centre in client pixels, and the turn so far
-    // in radians, counter-clockwise positive.
-    void OnRotateGestureBegin(POINT centre);
-    void OnRotateGestureUpdate(double angle);
-    void OnRotateGestureEnd();
+    // What the parts of the screen share.
+    CTesselToolRDoc* Document() const { return document; }
+    CDocumentHost& Host() const { return host; }
+    CUserPrompt& Prompt() const { return prompt; }
+    const tagEditScreenServices& Services() const { return services; }
+    const tagEditScreenState& State() const { return state; }
+    CEditPointer& Pointer() { return pointer; }
+    const CEditPointer& Pointer() const { return pointer; }
 
-    // The limit checks before designs are added; each refusal has shown its message.
-    // Inserts the designs of one file; a file that gives no design is added to unreadable with
-    // the reason, for ReportUnreadable to name in one message.
-    bool InsertDesignFile(const QString& path, QStringList& unreadable);
-    void ReportUnreadable(const QStringList& unreadable);
-    bool CheckDesignKind(int designClass);
-    bool CheckInsideArea(const RECT& r);
-    bool CheckPatternCount(int count);
-    bool CheckStitchCount(int count);
-    bool CheckLayerCount(int count);
+    // After a change of the designs: modified, repaint, an undo step (or, with extendRun, the
+    // last step grown when it is of the same kind) and the design list in step.
+    void Changed(std::int32_t kind, bool extendRun = false);
+    // The Rotate and Resize boxes show the one selected design's angle and scale.
+    void RefreshRibbonBoxes();
+    void RebuildDesignList();
+    void RefreshDesignList();
+    // The editing area as the document's layout axes give it; none when they are not valid.
+    void ReadAreaFromDocument();
+    bool AnySelected() const;
+    int ElementCount() const;
+    // Client pixels: where a design's position lies, and its frame (its rectangle and the
+    // selection margin).
+    POINT ClientPositionOf(const CEmbNode& element) const;
+    RECT FrameOf(const CEmbNode& element) const;
 
     void RedrawBackground() override;
 
-    CDrawCtrl drawSettings;
-    COLORREF areaBackColor = MakeColorRef(255, 255, 255);
-    std::uint8_t userBackColor = 0;
-    std::uint8_t backgroundDirty = 0;
-    std::int32_t hoopWidth = 0;
-    std::int32_t hoopHeight = 0;
-    // The editing area, 0.1 mm from the hoop centre.
-    RECT areaRect;
-    // The area shows handles and can be dragged to a new size.
-    std::uint8_t areaResizable = 0;
-    std::int32_t sewingOrderMode = 0;
-    std::int32_t dragMode = kDragNone;
-    std::int32_t dragMoved = 0;
-    std::uint8_t refreshOnAnyHint = 1;
-
-    // Client pixels.
-    POINT dragLastPoint;
-    RECT bandRect;
-    POINT dragAnchor;
-    std::int32_t dragStartValue = 0;
-    CResizeTracker areaTracker;
-
 protected:
-    void DrawComposition(QPainter& dc) override;
+    void DrawComposition(QPainter& dc) override { painter.DrawComposition(dc); }
 
     bool event(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override { pointer.Press(*event); }
+    void mouseMoveEvent(QMouseEvent* event) override { pointer.Move(*event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { pointer.Release(*event); }
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override { insertion.DragEnter(*event); }
+    void dragMoveEvent(QDragMoveEvent* event) override { insertion.DragMove(*event); }
+    void dropEvent(QDropEvent* event) override { insertion.Drop(*event); }
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // The commands of the ribbon.
-    void OnCopyPaste();
-    void OnDelete();
-    void OnDeleteAll();
-    void OnUndoRedo(bool undo);
-    void OnMirror(bool vertical);
-    void OnResizeBox();
-    void OnRotateBox();
-    void OnCenter();
-    void OnCorner();
-    void OnSewingOrder();
-    void OnEditingSize();
-    void OnBackColor();
-    void OnColors();
-    void OnCustomColors();
-    void OnNext();
-    // The pattern, stitch and layer checks for adding copies of the selection, times the copies.
-    bool CheckRoomForCopies(int copies);
-    // After a change of the designs: modified, repaint and an undo step.
-    void Changed(std::int32_t kind, bool replaceSameKind = false);
-    void RestoreFromRecord();
-    int ElementCount() const;
-
-    void OnLeftPress(POINT p, bool ctrl);
-    void OnLeftRelease();
-    void OnRightPress(POINT p);
-    void OnRightRelease(POINT p);
-    void OnPointerMove(POINT p);
-    bool ApplyHandleScale(POINT p, CHandleScale& limiter, std::optional<QCursor>& saved);
-    void SetHoverCursor(POINT p);
-    void TrackAreaTo(POINT p);
-    void EndAreaTracking();
-    // Escape or the right button gives the drag up: the area and the readout stay as they were.
-    void CancelAreaTracking();
-    void BeginAreaTracking(POINT p);
-    void OnGesture(QGestureEvent* event);
-    POINT ClientPositionOf(const CEmbNode& element) const;
-    // The frame of a design on the window, client pixels: its rectangle and the selection
-    // margin.
-    RECT FrameOf(const CEmbNode& element) const;
-    bool AnySelected() const;
-    void RebuildDesignList();
-    void RefreshDesignList();
+    void ReadHoop();
     // The document's set of designs changed, perhaps while the screen was hidden: the list lets
     // go of its rows at once and is rebuilt once the change is done.
     void OnElementsChanged();
-
-    void ReadHoop();
-    void DrawSelectionFrames(QPainter& dc);
-    void DrawLockConnections(QPainter& dc) const;
-    void DrawDesigns(QPainter& dc) const;
 
     CTesselToolRDoc* document;
     CDocumentHost& host;
     CUserPrompt& prompt;
     tagEditScreenServices services;
+    tagEditScreenState state;
+    CEditPainter painter;
+    CEditPointer pointer;
+    CDesignInsertion insertion;
+    CEditCommands commands;
     QPointer<CDesignListCtrl> designList;
     bool scrollSizesKnown = false;
-    bool areaTracking = false;
-    // The smallest area the designs allowed when the area drag began, 0.1 mm.
-    tagAreaSize areaMinimum;
-    // A left-button and a right-button end of a corner-handle drag each keep their own memory
-    // of the previous scale and of the refusal shown.
-    CHandleScale handleScale;
-    CHandleScale rightHandleScale;
-    // The cursor that the not-allowed cursor replaced while a handle drag is refused.
-    std::optional<QCursor> savedCursor;
-    std::optional<QCursor> rightSavedCursor;
-    CEmbNode* gestureTarget = nullptr;
-    double gestureStartAngle = 0;
-    bool gestureTurned = false;
     bool designListRebuildPosted = false;
 };
 

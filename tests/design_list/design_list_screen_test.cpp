@@ -2,6 +2,7 @@
 // its clicks, drops and Delete key act on the screen.
 #include "screens/design_list/design_list_ctrl.h"
 
+#include "screens/editing/edit_record_kinds.h"
 #include "tests/editing/edit_screen_fixture.h"
 #include "tests/support/design_builder.h"
 
@@ -57,7 +58,7 @@ private slots:
         emit list->moveSelectionBefore(3);
         QCOMPARE(Pattern(2), moved);
         QCOMPARE(list->Row(2)->element, moved);
-        QCOMPARE(screen->Steps().records.back()->kind, CEmbEditView::kRecordSewingOrder);
+        QCOMPARE(screen->Steps().records.back()->kind, kRecordSewingOrder);
 
         list->setFocus();
         QTest::keyClick(list.get(), Qt::Key_Delete);

@@ -334,7 +334,7 @@ private slots:
         s.Show({900, 900, 900, 900});
         if (ordering) {
             s.ClickButton(ID_ARRANGE_SEWINGORDER);
-            QVERIFY(s.view->sewingOrderMode);
+            QVERIFY(s.view->State().sewingOrderMode);
             s.doc->Patterns()[0]->selected = 1;
         }
         const std::size_t steps = s.Steps().records.size();
@@ -392,7 +392,7 @@ private slots:
         QVERIFY(left.selected);
         QCOMPARE(s.doc->EmbCtrl().currentElement, nullptr);
         // The others stay selected, so the press moves them.
-        QCOMPARE(s.view->dragMode, std::int32_t(CEmbEditView::kDragMove));
+        QCOMPARE(s.view->Pointer().DragMode(), std::int32_t(CEditPointer::kDragMove));
         QTest::mouseRelease(s.Window(), Qt::LeftButton, Qt::ControlModifier, s.At(300, 0));
     }
 
@@ -408,7 +408,7 @@ private slots:
         QTest::mouseRelease(s.Window(), Qt::LeftButton, {}, s.At(-250, -50));
         QVERIFY(s.doc->Patterns()[0]->selected);
         QVERIFY(!s.doc->Patterns()[1]->selected);
-        QCOMPARE(s.view->bandRect, RECT{});
+        QCOMPARE(s.view->Pointer().BandRect(), RECT{});
     }
 
     // The designs follow the pointer but wait at the area's edge, and the drag is one step.
@@ -435,7 +435,7 @@ private slots:
         const RECT frame = s.view->LogicalToDeviceRect({-210, 210, 210, -210});
         const QPoint corner(frame.right, frame.bottom);
         QTest::mousePress(s.Window(), Qt::LeftButton, {}, corner);
-        QCOMPARE(s.view->dragMode, std::int32_t(CEmbEditView::kDragScale));
+        QCOMPARE(s.view->Pointer().DragMode(), std::int32_t(CEditPointer::kDragScale));
         QTest::mouseMove(s.Window(), corner * 12 / 10 + s.At(0, 0) * -2 / 10);
         QCOMPARE(design.scale, 110);
         QTest::mouseMove(s.Window(), corner * 13 / 10 + s.At(0, 0) * -3 / 10);
@@ -470,18 +470,18 @@ private slots:
         EditScreen s;
         s.Add(MakeSquareAt(0, 0, 100));
         s.Show({700, 700, 700, 700});
-        QVERIFY(s.view->areaResizable);
-        const RECT area = s.view->areaTracker.rect;
+        QVERIFY(s.view->State().areaResizable);
+        const RECT area = s.view->Pointer().AreaTracker().rect;
         const QPoint handle(area.right + 4, (area.top + area.bottom) / 2);
         QTest::mouseClick(s.Window(), Qt::LeftButton, {}, handle);
         QCOMPARE(s.Steps().records.back()->kind, 114);
         QVERIFY(s.doc->IsModified());
-        QCOMPARE(s.view->areaRect, (RECT{700, 700, 700, 700}));
+        QCOMPARE(s.view->State().areaRect, (RECT{700, 700, 700, 700}));
         // Dragged outward the area grows on both sides, in whole millimetres.
         QTest::mousePress(s.Window(), Qt::LeftButton, {}, handle);
         QTest::mouseMove(s.Window(), handle + QPoint(40, 0));
         QTest::mouseRelease(s.Window(), Qt::LeftButton, {}, handle + QPoint(40, 0));
-        const RECT grown = s.view->areaRect;
+        const RECT grown = s.view->State().areaRect;
         QVERIFY(grown.right > 700);
         QCOMPARE(grown.left, grown.right);
         QCOMPARE(grown.right % 10, 0);
@@ -503,7 +503,7 @@ private slots:
         s.Show({700, 700, 700, 700});
         s.doc->UpdateStatusReadout();
         const std::string readout = s.host.panes[kPaneSingleUnitSize];
-        const RECT area = s.view->areaTracker.rect;
+        const RECT area = s.view->Pointer().AreaTracker().rect;
         const std::size_t steps = s.Steps().records.size();
         const QPoint handle(area.right + 4, (area.top + area.bottom) / 2);
         const QPoint out = handle + QPoint(40, 0);
@@ -518,8 +518,8 @@ private slots:
         QTest::mouseMove(s.Window(), out + QPoint(20, 0));
         QTest::mouseRelease(s.Window(), Qt::LeftButton, {}, out + QPoint(20, 0));
         if (!byEscape) QTest::mouseRelease(s.Window(), Qt::RightButton, {}, out + QPoint(20, 0));
-        QCOMPARE(s.view->areaTracker.rect, area);
-        QCOMPARE(s.view->areaRect, (RECT{700, 700, 700, 700}));
+        QCOMPARE(s.view->Pointer().AreaTracker().rect, area);
+        QCOMPARE(s.view->State().areaRect, (RECT{700, 700, 700, 700}));
         QCOMPARE(s.doc->EditArea(), (EditingArea{700, 700, 700, 700}));
         QCOMPARE(s.host.panes[kPaneSingleUnitSize], readout);
         QCOMPARE(s.Steps().records.size(), steps);
@@ -535,15 +535,15 @@ private slots:
         s.Show({350, 1000, 350, 1000});
         while (s.view->OnUpdateCommand(ID_ZOOM_OUT)->enabled) s.view->OnCommand(ID_ZOOM_OUT);
         const QImage picture = s.Window()->grab().toImage();
-        const RECT area = s.view->areaTracker.rect;
+        const RECT area = s.view->Pointer().AreaTracker().rect;
         QVERIFY2(area.right - area.left <= 28 && area.bottom - area.top > 28,
                  qPrintable(QStringLiteral("%1 x %2").arg(area.right - area.left).arg(area.bottom - area.top)));
         const int midX = (area.left + area.right) / 2, midY = (area.top + area.bottom) / 2;
         const QPoint top(midX, area.top - 4), right(area.right + 4, midY);
         const QPoint topLeft(area.left - 4, area.top - 4);
-        QCOMPARE(s.view->areaTracker.HitTest(top), int(CRectTracker::kNoHit));
-        QCOMPARE(s.view->areaTracker.HitTest(right), int(CRectTracker::kRight));
-        QCOMPARE(s.view->areaTracker.HitTest(topLeft), int(CRectTracker::kTopLeft));
+        QCOMPARE(s.view->Pointer().AreaTracker().HitTest(top), int(CRectTracker::kNoHit));
+        QCOMPARE(s.view->Pointer().AreaTracker().HitTest(right), int(CRectTracker::kRight));
+        QCOMPARE(s.view->Pointer().AreaTracker().HitTest(topLeft), int(CRectTracker::kTopLeft));
         QVERIFY(picture.pixelColor(top) != QColor(Qt::black));
         QCOMPARE(picture.pixelColor(right), QColor(Qt::black));
         QCOMPARE(picture.pixelColor(topLeft), QColor(Qt::black));
@@ -567,12 +567,12 @@ private slots:
         s.view->OnCommand(ID_SETUP_RANGE);
         // 105 mm was refused with the dialog's own message, 106 x 110 taken.
         QCOMPARE(s.prompt.shown.size(), std::size_t(1));
-        QCOMPARE(s.view->areaRect, (RECT{530, 550, 530, 550}));
+        QCOMPARE(s.view->State().areaRect, (RECT{530, 550, 530, 550}));
         QCOMPARE(s.doc->EditArea(), (EditingArea{530, 550, 530, 550}));
         QCOMPARE(s.Steps().records.back()->kind, 114);
         QVERIFY(s.doc->IsModified());
         s.view->OnCommand(ID_EDIT_UNDO);
-        QCOMPARE(s.view->areaRect, (RECT{700, 700, 700, 700}));
+        QCOMPARE(s.view->State().areaRect, (RECT{700, 700, 700, 700}));
     }
 
     void ctrlWheelZoomsExceptDuringADrag() {
@@ -601,16 +601,16 @@ private slots:
         s.Show({900, 900, 900, 900});
         QTest::mouseClick(s.Window(), Qt::LeftButton, {}, s.At(0, 0));
         const QPoint centre = s.At(0, 0);
-        s.view->OnRotateGestureBegin({centre.x(), centre.y()});
-        s.view->OnRotateGestureUpdate(-0.5);
+        s.view->Pointer().OnRotateGestureBegin({centre.x(), centre.y()});
+        s.view->Pointer().OnRotateGestureUpdate(-0.5);
         QCOMPARE(design.angle, 28);
-        s.view->OnRotateGestureEnd();
+        s.view->Pointer().OnRotateGestureEnd();
         QCOMPARE(s.Steps().records.back()->kind, 103);
         QVERIFY(s.doc->IsModified());
         // Begun off the design, the gesture turns nothing but still ends with a step.
-        s.view->OnRotateGestureBegin({5, 5});
-        s.view->OnRotateGestureUpdate(-0.5);
-        s.view->OnRotateGestureEnd();
+        s.view->Pointer().OnRotateGestureBegin({5, 5});
+        s.view->Pointer().OnRotateGestureUpdate(-0.5);
+        s.view->Pointer().OnRotateGestureEnd();
         QCOMPARE(design.angle, 28);
         QCOMPARE(s.Steps().records.size(), std::size_t(3));
     }
