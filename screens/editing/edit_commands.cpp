@@ -161,7 +161,7 @@ void CEditCommands::OnColors() {
     if (accepted) {
         Doc()->SetModifiedFlag();
         Doc()->UndoHistory().Add(kRecordColors);
-        view.RebuildDesignList();
+        view.DesignList().Rebuild();
     }
     state.refreshOnAnyHint = accepted ? 0 : 1;
     view.Host().UpdateAllViews(CEmbEditView::kHintPatternsChanged);

@@ -3,7 +3,6 @@
 #include "document/document_host.h"
 #include "document/hoop_table.h"
 #include "document/tessel_tool_doc.h"
-#include "screens/design_list/design_list_ctrl.h"
 #include "screens/editing/edit_record_kinds.h"
 
 #include <QGestureEvent>
@@ -32,7 +31,8 @@ CEmbEditView::CEmbEditView(CTesselToolRDoc* document, CDocumentHost& host, CUser
       painter(*this, state),
       pointer(*this, state),
       insertion(*this, state),
-      commands(*this, state) {
+      commands(*this, state),
+      designList(*this) {
     zoomPercent = 70;
     margins = {40, 40, 40, 40};
     hoopBackColor = MakeColorRef(200, 200, 200);
@@ -103,7 +103,7 @@ void CEmbEditView::OnUpdate(int hint) {
     }
     if (state.backgroundDirty) RedrawBackground();
     viewport()->update();
-    RebuildDesignList();
+    designList.Rebuild();
 }
 
 void CEmbEditView::ReadAreaFromDocument() {
@@ -132,7 +132,7 @@ void CEmbEditView::OnScreenShown() {
 }
 
 void CEmbEditView::RefreshRibbonBoxes() {
-    RefreshDesignList();
+    designList.Refresh();
     if (!services.setBoxValue) return;
     std::optional<int> scale, angle;
     if (document && document->EmbCtrl().CountSelected() == 1) {
@@ -161,7 +161,7 @@ void CEmbEditView::MoveSelectionBefore(int index) {
     document->SetModifiedFlag();
     viewport()->update();
     document->UndoHistory().Add(kRecordSewingOrder);
-    RebuildDesignList();
+    designList.Rebuild();
 }
 
 void CEmbEditView::Changed(std::int32_t kind, bool extendRun) {
@@ -173,55 +173,26 @@ void CEmbEditView::Changed(std::int32_t kind, bool extendRun) {
         document->UndoHistory().Add(kind);
     // Turning and scaling change only the rows' texts; the pictures show designs untransformed.
     if (kind == kRecordRotated || kind == kRecordScaled)
-        RefreshDesignList();
+        designList.Refresh();
     else
-        RebuildDesignList();
-}
-
-void CEmbEditView::SetDesignList(CDesignListCtrl* list) {
-    if (designList) designList->disconnect(this);
-    designList = list;
-    if (!list) return;
-    connect(list, &CDesignListCtrl::selectElements, this, &CEmbEditView::SelectElements);
-    connect(list, &CDesignListCtrl::moveSelectionBefore, this, &CEmbEditView::MoveSelectionBefore);
-    connect(list, &CDesignListCtrl::deleteSelected, this, [this] { OnCommand(ID_DELETE_ONE); });
-    if (isVisible()) list->SetReceiver(this);
-    RebuildDesignList();
-}
-
-void CEmbEditView::RebuildDesignList() {
-    if (designList && document) designList->Rebuild(document->Patterns());
+        designList.Rebuild();
 }
 
 void CEmbEditView::OnElementsChanged() {
     pointer.ForgetElements();
-    if (designList) designList->DeleteAllRows();
-    if (designListRebuildPosted) return;
-    designListRebuildPosted = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            designListRebuildPosted = false;
-            if (designList && designList->RowCount() != ElementCount()) RebuildDesignList();
-        },
-        Qt::QueuedConnection);
-}
-
-void CEmbEditView::RefreshDesignList() {
-    if (designList) designList->RefreshRows();
+    designList.ElementsChanged();
 }
 
 void CEmbEditView::showEvent(QShowEvent* event) {
     CEmbView::showEvent(event);
-    // Only the shown screen acts on the list's clicks, drops and Delete key.
-    if (designList) designList->SetReceiver(this);
+    designList.ScreenShown();
     if (services.restoreDesignList) services.restoreDesignList();
     RefreshRibbonBoxes();
 }
 
 void CEmbEditView::hideEvent(QHideEvent* event) {
     state.sewingOrderMode = 0;
-    if (designList && designList->Receiver() == this) designList->SetReceiver(nullptr);
+    designList.ScreenHidden();
     CEmbView::hideEvent(event);
 }
 

@@ -1,11 +1,13 @@
 // The editing screen, screen 3: designs placed inside the editing area of the hoop, moved,
 // turned, scaled, mirrored, copied and put in sewing order by the ribbon, the keys, the mouse and
 // touch, with an undo step after every edit. The view is the widget and the owner of the
-// screen's state; its commands, pointer input, insertion and painting are parts of their own.
+// screen's state; its commands, pointer input, insertion, painting and its hold on the design
+// list are parts of their own.
 #pragma once
 
 #include "gui_interfaces/screen_view.h"
 #include "screens/editing/design_insertion.h"
+#include "screens/editing/design_list_link.h"
 #include "screens/editing/edit_commands.h"
 #include "screens/editing/edit_painter.h"
 #include "screens/editing/edit_pointer.h"
@@ -16,8 +18,6 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <QPointer>
 
 namespace tessel {
 
@@ -55,7 +55,7 @@ public:
     void SelectElements(const std::vector<int>& indices);
     void MoveSelectionBefore(int index);
     // The list in the "Design List" pane, which the screen keeps in step with its designs.
-    void SetDesignList(CDesignListCtrl* list);
+    void SetDesignList(CDesignListCtrl* list) { designList.Join(list); }
 
     // What the parts of the screen share.
     CTesselToolRDoc* Document() const { return document; }
@@ -65,14 +65,13 @@ public:
     const tagEditScreenState& State() const { return state; }
     CEditPointer& Pointer() { return pointer; }
     const CEditPointer& Pointer() const { return pointer; }
+    CDesignListLink& DesignList() { return designList; }
 
     // After a change of the designs: modified, repaint, an undo step (or, with extendRun, the
     // last step grown when it is of the same kind) and the design list in step.
     void Changed(std::int32_t kind, bool extendRun = false);
     // The Rotate and Resize boxes show the one selected design's angle and scale.
     void RefreshRibbonBoxes();
-    void RebuildDesignList();
-    void RefreshDesignList();
     // The editing area as the document's layout axes give it; none when they are not valid.
     void ReadAreaFromDocument();
     bool AnySelected() const;
@@ -102,8 +101,7 @@ protected:
 
 private:
     void ReadHoop();
-    // The document's set of designs changed, perhaps while the screen was hidden: the list lets
-    // go of its rows at once and is rebuilt once the change is done.
+    // The document's set of designs changed: nothing may hold on to the designs it freed.
     void OnElementsChanged();
 
     CTesselToolRDoc* document;
@@ -115,9 +113,8 @@ private:
     CEditPointer pointer;
     CDesignInsertion insertion;
     CEditCommands commands;
-    QPointer<CDesignListCtrl> designList;
+    CDesignListLink designList;
     bool scrollSizesKnown = false;
-    bool designListRebuildPosted = false;
 };
 
 }  // namespace tessel

@@ -2,6 +2,7 @@
 target_sources(tessel_screens PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/area_rules.cpp
     ${CMAKE_CURRENT_LIST_DIR}/design_insertion.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/design_list_link.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_commands.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_limits.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_painter.cpp
