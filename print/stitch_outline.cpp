@@ -1,6 +1,8 @@
 #include "print/stitch_outline.h"
 
 #include "model/design_tree/emb_data.h"
+#include "print/banded_polylines.h"
+#include "print/polyline_recorder.h"
 #include "render/draw_ctrl.h"
 #include "render/tenth_mm_mapping.h"
 
@@ -120,8 +122,8 @@ std::vector<QPolygonF> StitchOutline(const CEmbData& design, const RECT& area) {
     QImage picture(int(width), int(height), QImage::Format_RGB32);
     if (picture.isNull()) return {};
     picture.fill(Qt::white);
-    {
-        QPainter dc(&picture);
+    const auto drawStitches = [&](QPaintDevice& device) {
+        QPainter dc(&device);
         dc.setWorldTransform(screen.Transform({}, QPoint(area.left, area.top)));
         CDrawCtrl drawCtrl;
         drawCtrl.blendColor = MakeColorRef(0, 0, 0);
@@ -129,6 +131,13 @@ std::vector<QPolygonF> StitchOutline(const CEmbData& design, const RECT& area) {
         drawCtrl.penWidth = kOutlinePenWidth;
         drawCtrl.applyTransform = 0;
         drawCtrl.DrawData(design, dc, 100);
+    };
+    CPolylineRecorder stitches(picture.size(), kOutlineDpi);
+    drawStitches(stitches);
+    if (stitches.Incomplete()) {
+        drawStitches(picture);
+    } else {
+        PaintPolylinesInBands(picture, stitches.Polylines());
     }
 
     COutlineMask mask = BuildMask(picture);

@@ -1,0 +1,271 @@
+#include "print/banded_polylines.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <utility>
+
+#include <QImage>
+#include <QLineF>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
+
+namespace tessel {
+namespace {
+
+// Segments per piece of a long polyline: long enough that each painter call has some work, short
+// enough that few edges cross a row of the picture in one fill.
+constexpr std::size_t kPieceSegments = 64;
+// A band shorter than this is not worth a thread of its own.
+constexpr int kLeastBandRows = 32;
+// The factor the painter places the inner control points of a quarter circle with.
+constexpr double kQuarterCircleKappa = 0.5522847498;
+// Beyond half the pen width, what a piece may paint outside the box of its points (the curves of
+// its joints bulge out a little).
+constexpr double kBoundsSlack = 2;
+
+// The pen's side of the segment from a to b, half a pen width out, as the stroker offsets it.
+QLineF OffsetSide(QPointF a, QPointF b, double halfWidth) {
+    QLineF side(a, b);
+    QLineF normal = side.normalVector();
+    normal.setLength(halfWidth);
+    side.translate(normal.dx(), normal.dy());
+    return side;
+}
+
+// The half disc that rounds a polyline's end at focal, between the side that arrives there and
+// the side that leaves it back, as two cubic curves placed exactly where the stroker places them,
+// closed by the straight line that a flat end draws instead.
+QPainterPath RoundEnd(QPointF focal, const QLineF& arriving, const QLineF& leaving,
+                      double halfWidth) {
+    const double handle = kQuarterCircleKappa * halfWidth;
+    QLineF along = arriving;
+    along.translate(along.dx(), along.dy());
+    along.setLength(handle);
+    QLineF across(focal, arriving.p2());
+    across.translate(-across.dy(), across.dx());
+    across.setLength(handle);
+
+    QPainterPath end;
+    end.moveTo(arriving.p2());
+    end.cubicTo(along.p2(), across.p2(), across.p1());
+    across = QLineF(across.x1(), across.y1(), across.x1() - across.dx(), across.y1() - across.dy());
+    along.translate(leaving.x1() - along.x1(), leaving.y1() - along.y1());
+    end.cubicTo(across.p2(), along.p2(), along.p1());
+    end.lineTo(leaving.p1());
+    end.closeSubpath();
+    return end;
+}
+
+// The band of the segment from a to b between its flat ends, turned against the way the stroker
+// goes round it, so that it takes that band away once from a fill that holds it twice.
+QPainterPath CounterBand(QPointF a, QPointF b, double halfWidth) {
+    const QLineF there = OffsetSide(a, b, halfWidth);
+    const QLineF back = OffsetSide(b, a, halfWidth);
+    QPainterPath band;
+    band.moveTo(there.p1());
+    band.lineTo(back.p2());
+    band.lineTo(back.p1());
+    band.lineTo(there.p2());
+    band.closeSubpath();
+    return band;
+}
+
+// Whether the polyline can be painted in pieces: a wide cosmetic solid pen with round joints and
+// round or flat ends, painted without smoothing under a transform without perspective.
+bool CanPaintInPieces(const tagRecordedPolyline& line) {
+    const QPen& pen = line.pen;
+    return pen.isCosmetic() && pen.style() == Qt::SolidLine && pen.widthF() > 1 &&
+           pen.joinStyle() == Qt::RoundJoin &&
+           (pen.capStyle() == Qt::RoundCap || pen.capStyle() == Qt::FlatCap) &&
+           !line.hints.testFlag(QPainter::Antialiasing) &&
+           line.transform.type() < QTransform::TxProject;
+}
+
+QRectF BoundsOf(const QPointF* points, std::size_t count, double halfWidth) {
+    double left = points[0].x(), right = left, top = points[0].y(), bottom = top;
+    for (std::size_t i = 1; i < count; ++i) {
+        left = std::min(left, points[i].x());
+        right = std::max(right, points[i].x());
+        top = std::min(top, points[i].y());
+        bottom = std::max(bottom, points[i].y());
+    }
+    const double reach = halfWidth + kBoundsSlack;
+    return QRectF(QPointF(left, top), QPointF(right, bottom))
+        .adjusted(-reach, -reach, reach, reach);
+}
+
+bool MeetsRows(const QRectF& bounds, int top, int bottom) {
+    return bounds.bottom() >= top && bounds.top() <= bottom;
+}
+
+// A part of the outline of a long polyline on the device, and where it lies.
+struct tagOutlinePart {
+    QPainterPath outline;
+    QRectF bounds;
+};
+
+// A long polyline as parts of its outline: the outlines of its pieces (made later, on the
+// threads), the counter bands of the segments they share and its rounded ends. Points that
+// repeat their predecessor are left out (the stroker skips them too), so that every piece starts
+// and ends on a segment of its own.
+struct tagPiecedPolyline {
+    tagPiecedPolyline(const tagRecordedPolyline& line, std::vector<QPointF> device)
+        : source(&line), device(std::move(device)) {
+        halfWidth = line.pen.widthF() / 2;
+        const std::size_t n = this->device.size();
+        for (std::size_t first = 0; first + 1 < n; first += kPieceSegments) {
+            const std::size_t last = std::min(n - 1, first + kPieceSegments + 1);
+            pieces.push_back({{}, BoundsOf(&this->device[first], last - first + 1, halfWidth)});
+            if (last + 1 < n)
+                Add(CounterBand(this->device[last - 1], this->device[last], halfWidth));
+        }
+        if (line.pen.capStyle() == Qt::RoundCap) {
+            AddRoundEnd(this->device[0], this->device[1]);
+            AddRoundEnd(this->device[n - 1], this->device[n - 2]);
+        }
+    }
+
+    void StrokePiece(std::size_t index) {
+        QPainterPathStroker stroker;
+        stroker.setWidth(source->pen.widthF());
+        stroker.setJoinStyle(Qt::RoundJoin);
+        stroker.setCapStyle(Qt::FlatCap);
+        const std::size_t first = index * kPieceSegments;
+        const std::size_t last = std::min(device.size() - 1, first + kPieceSegments + 1);
+        QPainterPath line(device[first]);
+        for (std::size_t i = first + 1; i <= last; ++i) line.lineTo(device[i]);
+        pieces[index].outline = stroker.createStroke(line);
+    }
+
+    // The whole outline as far as it reaches into the rows.
+    QPainterPath OutlineMeeting(int top, int bottom) const {
+        QPainterPath outline;
+        outline.setFillRule(Qt::WindingFill);
+        for (const std::vector<tagOutlinePart>* parts : {&pieces, &cells}) {
+            for (const tagOutlinePart& part : *parts) {
+                if (MeetsRows(part.bounds, top, bottom)) outline.addPath(part.outline);
+            }
+        }
+        return outline;
+    }
+
+    const tagRecordedPolyline* source;
+    std::vector<QPointF> device;
+    double halfWidth;
+    std::vector<tagOutlinePart> pieces;
+    std::vector<tagOutlinePart> cells;
+
+private:
+    void Add(QPainterPath cell) {
+        const QRectF bounds = cell.controlPointRect().adjusted(-kBoundsSlack, -kBoundsSlack,
+                                                               kBoundsSlack, kBoundsSlack);
+        cells.push_back({std::move(cell), bounds});
+    }
+    void AddRoundEnd(QPointF end, QPointF next) {
+        Add(RoundEnd(end, OffsetSide(next, end, halfWidth), OffsetSide(end, next, halfWidth),
+                     halfWidth));
+    }
+};
+
+// What the bands paint: polylines painted as they were, and long ones filled from their parts.
+class CBandWork {
+public:
+    explicit CBandWork(const std::vector<tagRecordedPolyline>& polylines) {
+        for (const tagRecordedPolyline& line : polylines) Add(line);
+        for (std::size_t i = 0; i < pieced.size(); ++i) {
+            for (std::size_t p = 0; p < pieced[i].pieces.size(); ++p) strokes.push_back({i, p});
+        }
+    }
+
+    int StrokeCount() const { return int(strokes.size()); }
+    void Stroke(int index) {
+        pieced[strokes[std::size_t(index)].first].StrokePiece(strokes[std::size_t(index)].second);
+    }
+
+    void PaintBand(QImage& picture, int top, int bottom) const {
+        QPainter dc(&picture);
+        dc.setClipRect(QRect(0, top, picture.width(), bottom - top));
+        for (const tagPlainPolyline& line : plain) {
+            if (!MeetsRows(line.bounds, top, bottom)) continue;
+            dc.setRenderHints(dc.renderHints(), false);
+            dc.setRenderHints(line.source->hints);
+            dc.setWorldTransform(line.source->transform);
+            dc.setPen(line.source->pen);
+            dc.drawPolyline(line.source->points.data(), int(line.source->points.size()));
+        }
+        // The outline is on the device, where the stroker of a cosmetic pen works.
+        dc.resetTransform();
+        dc.setRenderHints(dc.renderHints(), false);
+        for (const tagPiecedPolyline& line : pieced) {
+            dc.fillPath(line.OutlineMeeting(top, bottom), line.source->pen.brush());
+        }
+    }
+
+private:
+    struct tagPlainPolyline {
+        const tagRecordedPolyline* source;
+        QRectF bounds;
+    };
+
+    void Add(const tagRecordedPolyline& line) {
+        if (line.points.empty()) return;
+        const double halfWidth = std::max(line.pen.widthF(), 1.0) / 2;
+        std::vector<QPointF> device;
+        device.reserve(line.points.size());
+        for (const QPoint& p : line.points) {
+            const QPointF onDevice = QPointF(p) * line.transform;
+            if (device.empty() || onDevice != device.back()) device.push_back(onDevice);
+        }
+        if (CanPaintInPieces(line) && device.size() > kPieceSegments + 1) {
+            pieced.emplace_back(line, std::move(device));
+        } else {
+            plain.push_back({&line, BoundsOf(device.data(), device.size(), halfWidth)});
+        }
+    }
+
+    std::vector<tagPlainPolyline> plain;
+    std::vector<tagPiecedPolyline> pieced;
+    // Each piece to stroke, as (polyline, piece).
+    std::vector<std::pair<std::size_t, std::size_t>> strokes;
+};
+
+// Runs paint(0) to paint(count - 1), all but the first on the thread pool, and waits for them.
+void RunEach(int count, const std::function<void(int)>& paint) {
+    QSemaphore done;
+    for (int i = 1; i < count; ++i) {
+        QThreadPool::globalInstance()->start([&, i] {
+            paint(i);
+            done.release();
+        });
+    }
+    paint(0);
+    done.acquire(count - 1);
+}
+
+}  // namespace
+
+void PaintPolylinesInBands(QImage& picture, const std::vector<tagRecordedPolyline>& polylines) {
+    if (picture.isNull()) return;
+    CBandWork work(polylines);
+    const int threads = QThread::idealThreadCount();
+    RunEach(threads, [&](int thread) {
+        for (int i = thread; i < work.StrokeCount(); i += threads) work.Stroke(i);
+    });
+
+    const int bands = std::clamp(picture.height() / kLeastBandRows, 1, threads);
+    // Every band paints into the same pixels through a picture of its own, and stays inside its
+    // rows, so that no two threads write the same pixel.
+    uchar* bits = picture.bits();
+    RunEach(bands, [&](int band) {
+        QImage rows(bits, picture.width(), picture.height(), picture.bytesPerLine(),
+                    picture.format());
+        work.PaintBand(rows, picture.height() * band / bands,
+                       picture.height() * (band + 1) / bands);
+    });
+}
+
+}  // namespace tessel
