@@ -110,6 +110,18 @@ std::vector<std::vector<QPoint>> TraceOutline(COutlineMask& mask) {
     return chains;
 }
 
+void DrawThickStitches(const CEmbData& design, QPaintDevice& device, const RECT& area) {
+    QPainter dc(&device);
+    dc.setWorldTransform(
+        CTenthMmMapping(kOutlineDpi, kOutlineDpi).Transform({}, QPoint(area.left, area.top)));
+    CDrawCtrl drawCtrl;
+    drawCtrl.blendColor = MakeColorRef(0, 0, 0);
+    drawCtrl.blendPercent = 100;
+    drawCtrl.penWidth = kOutlinePenWidth;
+    drawCtrl.applyTransform = 0;
+    drawCtrl.DrawData(design, dc, 100);
+}
+
 std::vector<QPolygonF> StitchOutline(const CEmbData& design, const RECT& area) {
     if (!design.IsAnalyzed() || area.right <= area.left || area.top <= area.bottom) return {};
     const CTenthMmMapping screen(kOutlineDpi, kOutlineDpi);
@@ -122,20 +134,10 @@ std::vector<QPolygonF> StitchOutline(const CEmbData& design, const RECT& area) {
     QImage picture(int(width), int(height), QImage::Format_RGB32);
     if (picture.isNull()) return {};
     picture.fill(Qt::white);
-    const auto drawStitches = [&](QPaintDevice& device) {
-        QPainter dc(&device);
-        dc.setWorldTransform(screen.Transform({}, QPoint(area.left, area.top)));
-        CDrawCtrl drawCtrl;
-        drawCtrl.blendColor = MakeColorRef(0, 0, 0);
-        drawCtrl.blendPercent = 100;
-        drawCtrl.penWidth = kOutlinePenWidth;
-        drawCtrl.applyTransform = 0;
-        drawCtrl.DrawData(design, dc, 100);
-    };
     CPolylineRecorder stitches(picture.size(), kOutlineDpi);
-    drawStitches(stitches);
+    DrawThickStitches(design, stitches, area);
     if (stitches.Incomplete()) {
-        drawStitches(picture);
+        DrawThickStitches(design, picture, area);
     } else {
         PaintPolylinesInBands(picture, stitches.Polylines());
     }

@@ -12,6 +12,7 @@
 #include <QPolygonF>
 
 class QImage;
+class QPaintDevice;
 
 namespace tessel {
 
@@ -40,6 +41,10 @@ void MarkOutline(COutlineMask& mask);
 // each chain holds the picture pixels it passed, in order. A cell with no set neighbour ends the
 // chain, and the scan goes on after the cell the chain began at.
 std::vector<std::vector<QPoint>> TraceOutline(COutlineMask& mask);
+
+// The picture the outline is read from: every stitch in black, kOutlinePenWidth pixels wide, with
+// area's top-left corner (0.1 mm about the design's origin) at the device's.
+void DrawThickStitches(const CEmbData& design, QPaintDevice& device, const RECT& area);
 
 // The outline chains of the design's stitches inside area (0.1 mm about the design's origin,
 // stream untransformed), each as a polyline in the same coordinates through pixel centres, with
