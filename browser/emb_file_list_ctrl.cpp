@@ -20,7 +20,7 @@ CEmbFileListCtrl::CEmbFileListCtrl(CBrowserSources& sources, QWidget* parent)
     : CFileListCtrl(sources, parent) {
     SetCellWidth(CellWidth(showInformation));
     thumbnails.SetOptions(largeImages, showInformation);
-    connect(&thumbnails, &CThumbnailLoader::cellsMade, viewport(), qOverload<>(&QWidget::update));
+    connect(&thumbnails, &CThumbnailLoader::cellsMade, this, &CEmbFileListCtrl::ShowMadeCells);
     Refresh();
 }
 
@@ -50,7 +50,26 @@ bool CEmbFileListCtrl::AddFileItem(const QFileInfo& info) {
 }
 
 tagThumbnailRequest CEmbFileListCtrl::RequestOf(const CFileItem& item) const {
-    return {JoinFolderPath(currentPath, item.name), item.fileSize, item.modified};
+    return {JoinFolderPath(currentPath, item.name), item.fileSize,
+            item.modified.toMSecsSinceEpoch()};
+}
+
+void CEmbFileListCtrl::ClearItems() {
+    CFileListCtrl::ClearItems();
+    rowsAwaitingCells.clear();
+    // The cells of the folder listed before are not made any more.
+    thumbnails.QueueFolder({});
+}
+
+void CEmbFileListCtrl::ShowMadeCells() {
+    for (auto row = rowsAwaitingCells.begin(); row != rowsAwaitingCells.end();) {
+        if (!IsCellMade(*row)) {
+            ++row;
+            continue;
+        }
+        viewport()->update(visualRect(model()->index(*row, 0)));
+        row = rowsAwaitingCells.erase(row);
+    }
 }
 
 int CEmbFileListCtrl::LoadThumbnails() {
@@ -59,7 +78,7 @@ int CEmbFileListCtrl::LoadThumbnails() {
     std::vector<tagThumbnailRequest> requests;
     if (IsLocalSource(sourceKind))
         for (const auto& item : fileItems) requests.push_back(RequestOf(*item));
-    thumbnails.QueueFolder(std::move(requests));
+    thumbnails.QueueFolder(requests);
     return int(fileItems.size());
 }
 
@@ -70,6 +89,7 @@ QImage CEmbFileListCtrl::CellPicture(int row) {
     const tagThumbnailRequest request = RequestOf(*fileItems[std::size_t(listed.itemIndex)]);
     if (const QImage* cell = thumbnails.Cell(request)) return *cell;
     thumbnails.RequestVisible(request);
+    rowsAwaitingCells.insert(row);
     return StripCellPicture(kCellEmptyFrame, CurrentCellWidth());
 }
 
