@@ -34,24 +34,14 @@ bool CEmbFileListCtrl::ChooseDesignFolder() {
 }
 
 bool CEmbFileListCtrl::AddFileItem(const QFileInfo& info) {
-    const int type = CEmbFile::GetFileType(info.fileName().toStdString());
-    if (type == CEmbFile::kNoType) return false;
+    if (CEmbFile::GetFileType(info.fileName().toStdString()) == CEmbFile::kNoType) return false;
     // Only the directory entry is read here, so that a large folder is listed at once; the file
-    // itself is opened when its thumbnail is made.
-    if (!info.isReadable()) return false;
-    auto item = std::make_unique<CFileItem>();
-    item->kind = kKindDesignFile;
-    item->imageIndex = kCellEmptyFrame;
-    item->name = info.fileName();
-    item->fileSize = info.size();
-    item->modified = info.lastModified();
-    fileItems.push_back(std::move(item));
-    return true;
+    // itself is opened when its thumbnail is made, and its row shows the empty frame till then.
+    return CFileListCtrl::AddFileItem(info);
 }
 
 tagThumbnailRequest CEmbFileListCtrl::RequestOf(const CFileItem& item) const {
-    return {JoinFolderPath(currentPath, item.name), item.fileSize,
-            item.modified.toMSecsSinceEpoch()};
+    return {JoinFolderPath(currentPath, item.name), item.fileSize, item.modifiedMs};
 }
 
 void CEmbFileListCtrl::ClearItems() {

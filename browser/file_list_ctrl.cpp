@@ -168,7 +168,7 @@ bool CFileListCtrl::AddFileItem(const QFileInfo& info) {
     item->kind = kKindDesignFile;
     item->name = info.fileName();
     item->fileSize = info.size();
-    item->modified = info.lastModified();
+    item->modifiedMs = info.lastModified().toMSecsSinceEpoch();
     fileItems.push_back(std::move(item));
     return true;
 }
