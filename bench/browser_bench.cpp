@@ -81,7 +81,8 @@ void OpenFolder(benchmark::State& state, int designCount) {
         CEmbFileListCtrl list(sources);
         list.resize(1280, 800);
         list.show();
-        QApplication::processEvents();
+        // The browser is on the screen for a moment before a folder is opened in it.
+        while (!list.Thumbnails().IsIdle()) QApplication::processEvents();
         QElapsedTimer clock;
         clock.start();
         list.SetSource(KindDesktop, folder, 0);

@@ -83,6 +83,12 @@ QImage CEmbFileListCtrl::CellPicture(int row) {
     return StripCellPicture(kCellEmptyFrame, CurrentCellWidth());
 }
 
+void CEmbFileListCtrl::showEvent(QShowEvent* event) {
+    CFileListCtrl::showEvent(event);
+    // Mostly at the root of the sources: the folder opened next finds the threads ready.
+    thumbnails.PrepareThreads();
+}
+
 bool CEmbFileListCtrl::IsCellMade(int row) const {
     const tagListRow& listed = Rows().Row(row);
     if (listed.itemIndex < 0 || std::size_t(listed.itemIndex) >= fileItems.size()) return true;

@@ -53,6 +53,7 @@ signals:
 
 protected:
     QImage CellPicture(int row) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     tagThumbnailRequest RequestOf(const CFileItem& item) const;

@@ -2,9 +2,12 @@
 
 #include "browser/cell_pictures.h"
 #include "browser/thumbnail_cell.h"
+#include "document/hoop_table.h"
 #include "files/emb_file.h"
 
 #include <algorithm>
+#include <latch>
+#include <memory>
 
 namespace tessel {
 namespace {
@@ -67,7 +70,25 @@ const QImage* CThumbnailLoader::Cell(const tagThumbnailRequest& request) const {
 
 bool CThumbnailLoader::IsIdle() const {
     const QMutexLocker lock(&guard);
-    return visible.empty() && waiting.empty() && busy.isEmpty() && made.empty();
+    return visible.empty() && waiting.empty() && busy.isEmpty() && made.empty() &&
+           workersRunning == 0;
+}
+
+void CThumbnailLoader::PrepareThreads() {
+    const QMutexLocker lock(&guard);
+    if (threadsPrepared || workersRunning > 0) return;
+    threadsPrepared = true;
+    const int count = workers.maxThreadCount();
+    auto together = std::make_shared<std::latch>(count);
+    workersRunning += count;
+    for (int i = 0; i < count; ++i) {
+        workers.start([this, together] {
+            MakeThumbnailCell(drawCtrl, CEmbData(), CEmbFile::kQst, kHoopT5, false, true);
+            // Each on a thread of its own: the threads stay, and keep their fonts.
+            together->arrive_and_wait();
+            TakeJobs();
+        });
+    }
 }
 
 void CThumbnailLoader::RequestVisible(const tagThumbnailRequest& request) {

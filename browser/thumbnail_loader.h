@@ -57,6 +57,10 @@ public:
     // the cache keeps; the others are made when they come into view. Work for the folder listed
     // before is dropped.
     void QueueFolder(const std::vector<tagThumbnailRequest>& requests);
+    // Has each thread load the fonts of the information lines once, while nothing is asked of
+    // them yet, so that the cells of the first folder do not load them while the window paints
+    // its first screen; painting waits on the lock of the font database that loading holds.
+    void PrepareThreads();
     bool IsIdle() const;
 
 signals:
@@ -90,6 +94,7 @@ private:
     std::vector<std::pair<tagCellKey, QImage>> made;
     bool handOverPosted = false;
     int workersRunning = 0;
+    bool threadsPrepared = false;
 
     QThreadPool workers;
 };
