@@ -1,6 +1,7 @@
 // Opening a folder of designs in the design browser (500, and 50 to 5,000 for how it grows): the
-// time until the cells in view show their thumbnails, the time until every thumbnail is cached,
-// and the longest stretch in which the event loop could not run.
+// time until the rows are listed, until the cells in view show their thumbnails, until every
+// thumbnail the cache keeps is made (the whole folder up to about 500 designs), and the longest
+// stretch in which the event loop could not run.
 #include "browser/browser_sources.h"
 #include "browser/emb_file_list_ctrl.h"
 #include "files/emb_tessel_file.h"
@@ -75,29 +76,35 @@ void OpenFolder(benchmark::State& state, int designCount) {
                     std::uint32_t(i + 1));
     CBrowserSources sources(folder, root.path(), {});
 
-    double firstScreen = 0, allCached = 0, longestBlock = 0;
+    double listed = 0, firstScreen = 0, allCached = 0, longestBlock = 0;
     for (auto _ : state) {
         CEmbFileListCtrl list(sources);
         list.resize(1280, 800);
         list.show();
-        QApplication::processEvents();
+        // The browser is on the screen for a moment before a folder is opened in it.
+        while (!list.Thumbnails().IsIdle()) QApplication::processEvents();
         QElapsedTimer clock;
         clock.start();
         list.SetSource(KindDesktop, folder, 0);
         double block = double(clock.nsecsElapsed()) / 1e6;
+        double rowsIn = list.IsListing() ? -1 : block;
         double shown = -1;
-        while (!list.Thumbnails().IsIdle() || shown < 0) {
+        while (list.IsListing() || !list.Thumbnails().IsIdle() || shown < 0) {
             QElapsedTimer turn;
             turn.start();
             QApplication::processEvents();
             block = std::max(block, double(turn.nsecsElapsed()) / 1e6);
+            if (list.IsListing()) continue;
+            if (rowsIn < 0) rowsIn = double(clock.nsecsElapsed()) / 1e6;
             if (shown < 0 && ViewShowsItsCells(list)) shown = double(clock.nsecsElapsed()) / 1e6;
         }
+        listed += rowsIn;
         firstScreen += shown;
         allCached += double(clock.nsecsElapsed()) / 1e6;
         longestBlock = std::max(longestBlock, block);
     }
     const double runs = double(state.iterations());
+    state.counters["listed_ms"] = listed / runs;
     state.counters["first_screen_ms"] = firstScreen / runs;
     state.counters["all_cached_ms"] = allCached / runs;
     state.counters["longest_block_ms"] = longestBlock;

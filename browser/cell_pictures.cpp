@@ -2,6 +2,8 @@
 
 #include "files/emb_file.h"
 
+#include <functional>
+
 #include <QApplication>
 #include <QHash>
 #include <QMutex>
@@ -15,6 +17,8 @@ constexpr int kPictureInset = 10;
 constexpr int kPictureSide = 108;
 constexpr int kBadgeWidth = 56;
 constexpr int kBadgeHeight = 26;
+// Badges and strip cells share one store of drawn pictures.
+constexpr qint64 kBadgeKey = qint64(1) << 62;
 
 // The style's folder, file and disc icons come in large sizes; the others are drawn here.
 void DrawPicture(QPainter& dc, int index, const QRect& square) {
@@ -90,17 +94,43 @@ constexpr tagBadge kBadges[] = {
     {391, "EXP", qRgb(190, 120, 20)},
 };
 
+QImage DrawBadge(int badgeId) {
+    for (const tagBadge& badge : kBadges) {
+        if (badge.id != badgeId) continue;
+        QImage picture(kBadgeWidth, kBadgeHeight, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter dc(&picture);
+        dc.setRenderHint(QPainter::Antialiasing);
+        dc.setPen(Qt::NoPen);
+        dc.setBrush(QColor(badge.colour));
+        dc.drawRoundedRect(QRectF(0.5, 0.5, kBadgeWidth - 1, kBadgeHeight - 1), 5, 5);
+        QFont font = dc.font();
+        font.setBold(true);
+        font.setPixelSize(13);
+        dc.setFont(font);
+        dc.setPen(Qt::white);
+        dc.drawText(picture.rect(), Qt::AlignCenter, QString::fromLatin1(badge.label));
+        return picture;
+    }
+    return {};
+}
+
+// The fixed pictures are drawn once and shared by the window and the thumbnail threads, which so
+// need no fonts of their own for the badges.
+QImage DrawnOnce(qint64 key, const std::function<QImage()>& draw) {
+    static QMutex guard;
+    static QHash<qint64, QImage> drawn;
+    const QMutexLocker lock(&guard);
+    auto found = drawn.constFind(key);
+    if (found != drawn.cend()) return *found;
+    return *drawn.insert(key, draw());
+}
+
 }  // namespace
 
 QImage StripCellPicture(int index, int cellWidth) {
-    // Cells are made on the thumbnail threads too.
-    static QMutex guard;
-    static QHash<qint64, QImage> made;
-    const QMutexLocker lock(&guard);
-    const qint64 key = qint64(index) << 32 | cellWidth;
-    auto found = made.constFind(key);
-    if (found != made.cend()) return *found;
-    return *made.insert(key, DrawStripCell(index, cellWidth));
+    return DrawnOnce(qint64(index) << 32 | cellWidth,
+                     [=] { return DrawStripCell(index, cellWidth); });
 }
 
 int BadgeId(int fileType, int designClass) {
@@ -123,24 +153,7 @@ int BadgeId(int fileType, int designClass) {
 }
 
 QImage BadgePicture(int badgeId) {
-    for (const tagBadge& badge : kBadges) {
-        if (badge.id != badgeId) continue;
-        QImage picture(kBadgeWidth, kBadgeHeight, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        QPainter dc(&picture);
-        dc.setRenderHint(QPainter::Antialiasing);
-        dc.setPen(Qt::NoPen);
-        dc.setBrush(QColor(badge.colour));
-        dc.drawRoundedRect(QRectF(0.5, 0.5, kBadgeWidth - 1, kBadgeHeight - 1), 5, 5);
-        QFont font = dc.font();
-        font.setBold(true);
-        font.setPixelSize(13);
-        dc.setFont(font);
-        dc.setPen(Qt::white);
-        dc.drawText(picture.rect(), Qt::AlignCenter, QString::fromLatin1(badge.label));
-        return picture;
-    }
-    return {};
+    return DrawnOnce(kBadgeKey | badgeId, [=] { return DrawBadge(badgeId); });
 }
 
 }  // namespace tessel

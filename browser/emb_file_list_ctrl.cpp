@@ -20,7 +20,7 @@ CEmbFileListCtrl::CEmbFileListCtrl(CBrowserSources& sources, QWidget* parent)
     : CFileListCtrl(sources, parent) {
     SetCellWidth(CellWidth(showInformation));
     thumbnails.SetOptions(largeImages, showInformation);
-    connect(&thumbnails, &CThumbnailLoader::cellsMade, viewport(), qOverload<>(&QWidget::update));
+    connect(&thumbnails, &CThumbnailLoader::cellsMade, this, &CEmbFileListCtrl::ShowMadeCells);
     Refresh();
 }
 
@@ -34,23 +34,32 @@ bool CEmbFileListCtrl::ChooseDesignFolder() {
 }
 
 bool CEmbFileListCtrl::AddFileItem(const QFileInfo& info) {
-    const int type = CEmbFile::GetFileType(info.fileName().toStdString());
-    if (type == CEmbFile::kNoType) return false;
+    if (CEmbFile::GetFileType(info.fileName().toStdString()) == CEmbFile::kNoType) return false;
     // Only the directory entry is read here, so that a large folder is listed at once; the file
-    // itself is opened when its thumbnail is made.
-    if (!info.isReadable()) return false;
-    auto item = std::make_unique<CFileItem>();
-    item->kind = kKindDesignFile;
-    item->imageIndex = kCellEmptyFrame;
-    item->name = info.fileName();
-    item->fileSize = info.size();
-    item->modified = info.lastModified();
-    fileItems.push_back(std::move(item));
-    return true;
+    // itself is opened when its thumbnail is made, and its row shows the empty frame till then.
+    return CFileListCtrl::AddFileItem(info);
 }
 
 tagThumbnailRequest CEmbFileListCtrl::RequestOf(const CFileItem& item) const {
-    return {JoinFolderPath(currentPath, item.name), item.fileSize, item.modified};
+    return {JoinFolderPath(currentPath, item.name), item.fileSize, item.modifiedMs};
+}
+
+void CEmbFileListCtrl::ClearItems() {
+    CFileListCtrl::ClearItems();
+    rowsAwaitingCells.clear();
+    // The cells of the folder listed before are not made any more.
+    thumbnails.QueueFolder({});
+}
+
+void CEmbFileListCtrl::ShowMadeCells() {
+    for (auto row = rowsAwaitingCells.begin(); row != rowsAwaitingCells.end();) {
+        if (!IsCellMade(*row)) {
+            ++row;
+            continue;
+        }
+        viewport()->update(visualRect(model()->index(*row, 0)));
+        row = rowsAwaitingCells.erase(row);
+    }
 }
 
 int CEmbFileListCtrl::LoadThumbnails() {
@@ -59,7 +68,7 @@ int CEmbFileListCtrl::LoadThumbnails() {
     std::vector<tagThumbnailRequest> requests;
     if (IsLocalSource(sourceKind))
         for (const auto& item : fileItems) requests.push_back(RequestOf(*item));
-    thumbnails.QueueFolder(std::move(requests));
+    thumbnails.QueueFolder(requests);
     return int(fileItems.size());
 }
 
@@ -70,7 +79,14 @@ QImage CEmbFileListCtrl::CellPicture(int row) {
     const tagThumbnailRequest request = RequestOf(*fileItems[std::size_t(listed.itemIndex)]);
     if (const QImage* cell = thumbnails.Cell(request)) return *cell;
     thumbnails.RequestVisible(request);
+    rowsAwaitingCells.insert(row);
     return StripCellPicture(kCellEmptyFrame, CurrentCellWidth());
+}
+
+void CEmbFileListCtrl::showEvent(QShowEvent* event) {
+    CFileListCtrl::showEvent(event);
+    // Mostly at the root of the sources: the folder opened next finds the threads ready.
+    thumbnails.PrepareThreads();
 }
 
 bool CEmbFileListCtrl::IsCellMade(int row) const {

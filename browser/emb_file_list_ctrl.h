@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+#include <QSet>
+
 namespace tessel {
 
 class CEmbFileListCtrl : public CFileListCtrl {
@@ -22,6 +24,7 @@ public:
 
     bool ChooseDesignFolder() override;
     bool AddFileItem(const QFileInfo& entry) override;
+    void ClearItems() override;
     int LoadThumbnails() override;
     int InsertRootItems() override;
     void ChooseFile(const QString& name) override;
@@ -50,12 +53,16 @@ signals:
 
 protected:
     QImage CellPicture(int row) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     tagThumbnailRequest RequestOf(const CFileItem& item) const;
+    // Repaints the rows painted without their cell whose cell is made now.
+    void ShowMadeCells();
 
     FolderChooser folderChooser;
     CThumbnailLoader thumbnails;
+    QSet<int> rowsAwaitingCells;
     QString chosenName;
     QString chosenFolder;
     std::vector<std::uint8_t> chosenData;

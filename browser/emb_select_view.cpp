@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QHideEvent>
 #include <QPainter>
-#include <QScrollBar>
 
 namespace tessel {
 namespace {
@@ -48,7 +47,7 @@ CEmbSelectView::CEmbSelectView(CSettingsStore& settings, CBrowserSources& source
     listColours.setColor(QPalette::Text, Qt::black);
     list->setPalette(listColours);
     setFocusProxy(list);
-    connect(list, &CFileListCtrl::refreshed, this, qOverload<>(&QWidget::update));
+    connect(list, &CFileListCtrl::listingBegun, this, qOverload<>(&QWidget::update));
     connect(list, &CEmbFileListCtrl::designChosen, this, &CEmbSelectView::LeaveWithDesign,
             Qt::QueuedConnection);
 }
@@ -152,8 +151,7 @@ std::optional<tagCommandState> CEmbSelectView::OnUpdateCommand(int id) const {
 }
 
 void CEmbSelectView::ChangeDisplayOption(int id) {
-    QScrollBar* bar = list->verticalScrollBar();
-    const double ratio = bar->maximum() > 0 ? double(bar->value()) / bar->maximum() : 0.0;
+    list->KeepRelativePlace();
     if (id == ID_SELECT_LARGEIMAGE) {
         largeImages = !largeImages;
         list->SetLargeImages(largeImages != 0);
@@ -162,11 +160,6 @@ void CEmbSelectView::ChangeDisplayOption(int id) {
         list->SetShowInformation(showInformation != 0);
     }
     list->Refresh();
-    list->setUpdatesEnabled(false);
-    list->doItemsLayout();
-    bar->setValue(int(bar->maximum() * ratio));
-    list->setUpdatesEnabled(true);
-    list->viewport()->repaint();
 }
 
 void CEmbSelectView::paintEvent(QPaintEvent*) {

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include <QDateTime>
 #include <QString>
 
 namespace tessel {
@@ -19,9 +18,10 @@ public:
     // thumbnail is made when its cell comes into view.
     std::int32_t imageIndex = 0;
     QString name;
-    // What the thumbnail cache checks a file's picture against.
+    // What the thumbnail cache checks a file's picture against; the time is taken once, while the
+    // folder is read a step at a time.
     qint64 fileSize = 0;
-    QDateTime modified;
+    qint64 modifiedMs = 0;
 };
 
 }  // namespace tessel

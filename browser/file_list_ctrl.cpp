@@ -3,10 +3,9 @@
 #include "browser/cell_pictures.h"
 #include "browser/file_cell_delegate.h"
 #include "browser/folder_paths.h"
+#include "browser/folder_reading.h"
 #include "browser/folder_tree_ctrl.h"
-#include "browser/wait_cursor.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,7 +40,13 @@ CFileListCtrl::CFileListCtrl(CBrowserSources& sources, QWidget* parent)
     groupHeading->setFont(bold);
     groupHeading->setContentsMargins(8, 0, 0, 0);
     groupHeading->hide();
+
+    nextReadingStep.setSingleShot(true);
+    nextReadingStep.setInterval(0);
+    connect(&nextReadingStep, &QTimer::timeout, this, &CFileListCtrl::ReadFolderStep);
 }
+
+CFileListCtrl::~CFileListCtrl() = default;
 
 void CFileListCtrl::SetCellWidth(int width) {
     cellWidth = width;
@@ -82,6 +87,7 @@ bool CFileListCtrl::SetSource(int kind, const QString& path, int newDepth) {
     depth = newDepth;
     sourceKind = kind;
     currentPath = path;
+    placeToKeep.reset();
     if (kind == KindDesignFolder && currentPath.isEmpty() && ChooseDesignFolder())
         currentPath = designFolder;
     if (treeLink) treeLink->SelectSource(kind, path, newDepth);
@@ -90,12 +96,43 @@ bool CFileListCtrl::SetSource(int kind, const QString& path, int newDepth) {
 }
 
 void CFileListCtrl::Refresh() {
-    const CWaitCursor wait;
+    // The rows of what was listed before go at once: opened now, they would be taken as entries
+    // of the folder being read.
+    nextReadingStep.stop();
+    reading.reset();
     ClearItems();
-    if (IsLocalSource(sourceKind)) ReadFolder(currentPath);
-    LoadThumbnails();
     rows.Clear();
     pendingRows.clear();
+    emit listingBegun();
+    if (IsLocalSource(sourceKind) && !currentPath.isEmpty() && QFileInfo(currentPath).isDir()) {
+        reading = std::make_unique<CFolderReading>(currentPath);
+        ReadFolderStep();
+        return;
+    }
+    InsertRows();
+}
+
+void CFileListCtrl::ReadFolderStep() {
+    if (!reading->IsRead()) {
+        reading->Step([this](const QFileInfo& entry) {
+            if (entry.isDir())
+                AddFolderItem(entry.fileName());
+            else
+                AddFileItem(entry);
+        });
+        // The rows of a folder read over several turns go in in a turn of their own.
+        if (!reading->IsRead() || reading->TookSeveralSteps()) {
+            nextReadingStep.start();
+            return;
+        }
+    }
+    // Kept, with its wait cursor, until the rows are in; what they start may read anew.
+    const auto finished = std::move(reading);
+    InsertRows();
+}
+
+void CFileListCtrl::InsertRows() {
+    LoadThumbnails();
     if (!folderItems.empty() || !fileItems.empty() || sourceKind == KindPcRoot) {
         setUpdatesEnabled(false);
         if (sourceKind == KindPcRoot)
@@ -105,26 +142,24 @@ void CFileListCtrl::Refresh() {
         rows.SetRows(std::move(pendingRows));
         pendingRows.clear();
         setUpdatesEnabled(true);
-        viewport()->repaint();
     }
     if (rows.rowCount() > 0) setCurrentIndex(rows.index(0));
     clearSelection();
+    if (placeToKeep) {
+        setUpdatesEnabled(false);
+        doItemsLayout();
+        verticalScrollBar()->setValue(int(verticalScrollBar()->maximum() * *placeToKeep));
+        setUpdatesEnabled(true);
+        placeToKeep.reset();
+    }
+    // Painted in the next turn of the event loop, apart from the listing's own work.
+    viewport()->update();
     emit refreshed();
 }
 
-void CFileListCtrl::ReadFolder(const QString& path) {
-    const QFileInfo folder(path);
-    if (path.isEmpty() || !folder.isDir()) return;
-    // Hidden entries are listed. Device files, sockets, pipes and broken links are the
-    // system's entries here and are not.
-    const QDir dir(path, {}, QDir::NoSort,
-                   QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : dir.entryInfoList()) {
-        if (entry.isDir())
-            AddFolderItem(entry.fileName());
-        else if (entry.isFile())
-            AddFileItem(entry);
-    }
+void CFileListCtrl::KeepRelativePlace() {
+    const QScrollBar* bar = verticalScrollBar();
+    placeToKeep = bar->maximum() > 0 ? double(bar->value()) / bar->maximum() : 0.0;
 }
 
 bool CFileListCtrl::AddFileItem(const QFileInfo& info) {
@@ -133,7 +168,7 @@ bool CFileListCtrl::AddFileItem(const QFileInfo& info) {
     item->kind = kKindDesignFile;
     item->name = info.fileName();
     item->fileSize = info.size();
-    item->modified = info.lastModified();
+    item->modifiedMs = info.lastModified().toMSecsSinceEpoch();
     fileItems.push_back(std::move(item));
     return true;
 }

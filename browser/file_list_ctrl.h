@@ -8,10 +8,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QListView>
 #include <QPointer>
+#include <QTimer>
 
 class QFileInfo;
 class QLabel;
@@ -19,6 +21,7 @@ class QLabel;
 namespace tessel {
 
 class CFileCellDelegate;
+class CFolderReading;
 class CFolderTreeCtrl;
 
 class CFileListCtrl : public QListView {
@@ -27,8 +30,11 @@ class CFileListCtrl : public QListView {
 public:
     // The sources must outlive the list.
     explicit CFileListCtrl(CBrowserSources& sources, QWidget* parent = nullptr);
+    ~CFileListCtrl() override;
 
     virtual bool ChooseDesignFolder() { return false; }
+    // A large folder is read over several turns of the event loop; its rows appear once it is
+    // read to its end, and refreshed() says so.
     virtual void Refresh();
     // A negative kind is refused; an empty path lists nothing (or asks for the design folder).
     virtual bool SetSource(int kind, const QString& path, int depth);
@@ -51,6 +57,11 @@ public:
     bool SourceDriveGone() const;
     // The line the screen draws above the list.
     QString TitleLine() const;
+    // The folder is still being read; its rows are not in yet.
+    bool IsListing() const { return reading != nullptr; }
+    // The next refresh of this folder ends at about the same relative place in the list, for
+    // cells that change size. Going to another source forgets it.
+    void KeepRelativePlace();
 
     const CFileListModel& Rows() const { return rows; }
     const std::vector<std::unique_ptr<CFileItem>>& FileItems() const { return fileItems; }
@@ -65,7 +76,9 @@ public:
     QString designFolder;
 
 signals:
-    // The rows were gathered again; the title line may have changed.
+    // The rows of the source were cleared to be gathered again; the title line may have changed.
+    void listingBegun();
+    // The rows were gathered again.
     void refreshed();
 
 protected:
@@ -87,7 +100,14 @@ protected:
     std::vector<std::unique_ptr<CFileItem>> folderItems;
 
 private:
-    void ReadFolder(const QString& path);
+    // One step of reading the folder; the rows go in once it is read to its end.
+    void ReadFolderStep();
+    void InsertRows();
+
+    std::unique_ptr<CFolderReading> reading;
+    QTimer nextReadingStep;
+    // The vertical scroll position over its range, to go back to after the refresh.
+    std::optional<double> placeToKeep;
 
     CBrowserSources& sources;
     CFileListModel rows;

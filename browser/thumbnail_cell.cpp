@@ -22,6 +22,10 @@ constexpr int kInfoLineStep = 15;
 // Pixels of the em square, so that a line of text is about 15 pixels high.
 constexpr int kInfoFontPixels = 12;
 constexpr QPoint kBadgeAt(123, 55);
+// The painter hands a fill of 96 rows or more to a pool of threads it shares with the window's
+// own painting; cells are made on threads of their own, so they draw the picture in bands of
+// fewer rows and leave that pool to the window. Each pixel is the same either way.
+constexpr int kPictureBandRows = 54;
 
 double ScreenDotsPerInch() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -79,7 +83,11 @@ QImage MakeThumbnailCell(const CDrawCtrl& drawCtrl, const CEmbData& design, int 
     QImage cell = StripCellPicture(kCellEmptyFrame, CellWidth(showInformation));
     QPainter dc(&cell);
     dc.setRenderHint(QPainter::SmoothPixmapTransform);
-    dc.drawImage(kPictureSquare, picture);
+    for (int top = kPictureSquare.top(); top <= kPictureSquare.bottom(); top += kPictureBandRows) {
+        dc.setClipRect(QRect(kPictureSquare.left(), top, kPictureSquare.width(), kPictureBandRows));
+        dc.drawImage(kPictureSquare, picture);
+    }
+    dc.setClipping(false);
     dc.setPen(QColor(153, 153, 153));
     dc.drawLine(9, 9, 9, 117);
     dc.setPen(QColor(127, 127, 127));

@@ -1,44 +1,57 @@
 #include "browser/thumbnail_loader.h"
 
+#include "browser/cell_pictures.h"
 #include "browser/thumbnail_cell.h"
+#include "document/hoop_table.h"
 #include "files/emb_file.h"
 
 #include <algorithm>
+#include <latch>
+#include <memory>
 
 namespace tessel {
 namespace {
 
-// About 400 cells with information, 800 without.
-constexpr qsizetype kCacheBytes = 48 * 1024 * 1024;
+// A folder of 500 designs with their information lines, or twice as many without.
+constexpr qsizetype kCacheBytes = 80 * 1024 * 1024;
+// Room kept in the cache for the cells in view when a folder is queued.
+constexpr qsizetype kCellsInViewReserve = 64;
 constexpr int kMostThreads = 4;
-// Requests under way per thread.
-constexpr int kQueuedPerThread = 2;
 
-QImage MakeCell(const CDrawCtrl& drawCtrl, const tagThumbnailRequest& request, bool largeImages,
-                bool showInformation) {
-    const std::string path = request.path.toStdString();
+QImage MakeCell(const CDrawCtrl& drawCtrl, const tagCellKey& key) {
+    const std::string path = key.path.toStdString();
     CEmbFile file;
     CEmbData design;
     QImage cell;
     if (file.ReadFile(path, &design))
         cell = MakeThumbnailCell(drawCtrl, design, CEmbFile::GetFileType(path), file.hoopCode,
-                                 largeImages, showInformation);
-    if (cell.isNull()) cell = MakeUnreadableCell(showInformation);
+                                 key.largeImages, key.showInformation);
+    if (cell.isNull()) cell = MakeUnreadableCell(key.showInformation);
     return cell;
 }
 
 }  // namespace
 
+size_t qHash(const tagCellKey& key, size_t seed) {
+    return qHashMulti(seed, key.path, key.fileSize, key.modifiedMs, key.largeImages,
+                      key.showInformation);
+}
+
 CThumbnailLoader::CThumbnailLoader(QObject* parent) : QObject(parent), cells(kCacheBytes) {
     // One core is left to the window. More threads buy little: each one loads the fonts of the
-    // information lines for itself, under the font database's lock the window paints with too.
+    // information lines for itself, and the painter hands large fills to a pool of its own.
     workers.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, kMostThreads));
     // Threads that stay keep their fonts.
     workers.setExpiryTimeout(-1);
 }
 
 CThumbnailLoader::~CThumbnailLoader() {
-    workers.clear();
+    {
+        const QMutexLocker lock(&guard);
+        visible.clear();
+        waiting.clear();
+    }
+    // Cells handed over after this are dropped with the loader's queued calls.
     workers.waitForDone();
 }
 
@@ -47,62 +60,112 @@ void CThumbnailLoader::SetOptions(bool large, bool information) {
     showInformation = information;
 }
 
-QString CThumbnailLoader::KeyOf(const tagThumbnailRequest& request) const {
-    return QStringLiteral("%1|%2|%3|%4%5")
-        .arg(request.path)
-        .arg(request.fileSize)
-        .arg(request.modified.toMSecsSinceEpoch())
-        .arg(int(largeImages))
-        .arg(int(showInformation));
+tagCellKey CThumbnailLoader::KeyOf(const tagThumbnailRequest& request) const {
+    return {request.path, request.fileSize, request.modifiedMs, largeImages, showInformation};
 }
 
 const QImage* CThumbnailLoader::Cell(const tagThumbnailRequest& request) const {
     return cells.object(KeyOf(request));
 }
 
-void CThumbnailLoader::RequestVisible(const tagThumbnailRequest& request) {
-    const QString key = KeyOf(request);
-    if (cells.contains(key) || inFlight.contains(key)) return;
-    // A cell already waiting in folder order is in view now, so it goes first as well.
-    auto same = std::find_if(visible.begin(), visible.end(),
-                             [&](const auto& r) { return r.path == request.path; });
-    if (same != visible.end()) return;
-    visible.push_back(request);
-    Dispatch();
+bool CThumbnailLoader::IsIdle() const {
+    const QMutexLocker lock(&guard);
+    return visible.empty() && waiting.empty() && busy.isEmpty() && made.empty() &&
+           workersRunning == 0;
 }
 
-void CThumbnailLoader::QueueFolder(std::vector<tagThumbnailRequest> requests) {
-    visible.clear();
-    waiting.assign(std::make_move_iterator(requests.begin()),
-                   std::make_move_iterator(requests.end()));
-    Dispatch();
-}
-
-void CThumbnailLoader::Dispatch() {
-    while ((!visible.empty() || !waiting.empty()) &&
-           inFlight.size() < kQueuedPerThread * workers.maxThreadCount()) {
-        std::deque<tagThumbnailRequest>& queue = visible.empty() ? waiting : visible;
-        const tagThumbnailRequest request = queue.front();
-        queue.pop_front();
-        const QString key = KeyOf(request);
-        if (cells.contains(key) || inFlight.contains(key)) continue;
-        inFlight.insert(key);
-        workers.start([this, key, request, ctrl = drawCtrl, large = largeImages,
-                       information = showInformation] {
-            QImage cell = MakeCell(ctrl, request, large, information);
-            QMetaObject::invokeMethod(
-                this, [this, key, cell = std::move(cell)]() mutable { Take(key, std::move(cell)); },
-                Qt::QueuedConnection);
+void CThumbnailLoader::PrepareThreads() {
+    const QMutexLocker lock(&guard);
+    if (threadsPrepared || workersRunning > 0) return;
+    threadsPrepared = true;
+    const int count = workers.maxThreadCount();
+    auto together = std::make_shared<std::latch>(count);
+    workersRunning += count;
+    for (int i = 0; i < count; ++i) {
+        workers.start([this, together] {
+            MakeThumbnailCell(drawCtrl, CEmbData(), CEmbFile::kQst, kHoopT5, false, true);
+            // Each on a thread of its own: the threads stay, and keep their fonts.
+            together->arrive_and_wait();
+            TakeJobs();
         });
     }
 }
 
-void CThumbnailLoader::Take(const QString& key, QImage cell) {
-    inFlight.remove(key);
-    const auto bytes = qsizetype(cell.sizeInBytes());
-    cells.insert(key, new QImage(std::move(cell)), bytes);
+void CThumbnailLoader::RequestVisible(const tagThumbnailRequest& request) {
+    tagCellKey key = KeyOf(request);
+    if (cells.contains(key)) return;
+    const QMutexLocker lock(&guard);
+    if (busy.contains(key) || visibleKeys.contains(key)) return;
+    // Made before and since pushed out of the cache.
+    done.remove(key);
+    visibleKeys.insert(key);
+    visible.push_back(std::move(key));
+    StartWorkers();
+}
+
+void CThumbnailLoader::QueueFolder(const std::vector<tagThumbnailRequest>& requests) {
+    const qsizetype cellBytes = qsizetype(CellWidth(showInformation)) * kCellHeight * 4;
+    const qsizetype room = std::max<qsizetype>(kCacheBytes / cellBytes - kCellsInViewReserve, 0);
+    std::deque<tagCellKey> queued;
+    for (const tagThumbnailRequest& request : requests) {
+        if (qsizetype(queued.size()) == room) break;
+        tagCellKey key = KeyOf(request);
+        if (!cells.contains(key)) queued.push_back(std::move(key));
+    }
+    const QMutexLocker lock(&guard);
+    visible.clear();
+    visibleKeys.clear();
+    done.clear();
+    waiting = std::move(queued);
+    StartWorkers();
+}
+
+void CThumbnailLoader::StartWorkers() {
+    const auto asked = qsizetype(visible.size() + waiting.size());
+    while (workersRunning < workers.maxThreadCount() && workersRunning < asked) {
+        ++workersRunning;
+        workers.start([this] { TakeJobs(); });
+    }
+}
+
+void CThumbnailLoader::TakeJobs() {
+    QMutexLocker lock(&guard);
+    for (;;) {
+        std::deque<tagCellKey>& queue = !visible.empty() ? visible : waiting;
+        if (queue.empty()) break;
+        tagCellKey key = std::move(queue.front());
+        queue.pop_front();
+        if (&queue == &visible) visibleKeys.remove(key);
+        if (busy.contains(key) || done.contains(key)) continue;
+        busy.insert(key);
+        lock.unlock();
+        QImage cell = MakeCell(drawCtrl, key);
+        lock.relock();
+        made.emplace_back(std::move(key), std::move(cell));
+        if (!handOverPosted) {
+            handOverPosted = true;
+            QMetaObject::invokeMethod(this, &CThumbnailLoader::HandOver, Qt::QueuedConnection);
+        }
+    }
+    --workersRunning;
+}
+
+void CThumbnailLoader::HandOver() {
+    std::vector<std::pair<tagCellKey, QImage>> finished;
+    {
+        const QMutexLocker lock(&guard);
+        finished.swap(made);
+        handOverPosted = false;
+        for (const auto& [key, cell] : finished) {
+            busy.remove(key);
+            done.insert(key);
+        }
+    }
+    for (auto& [key, cell] : finished) {
+        const auto bytes = qsizetype(cell.sizeInBytes());
+        cells.insert(key, new QImage(std::move(cell)), bytes);
+    }
     emit cellsMade();
-    Dispatch();
 }
 
 }  // namespace tessel

@@ -6,10 +6,11 @@
 #include "render/draw_ctrl.h"
 
 #include <deque>
+#include <vector>
 
 #include <QCache>
-#include <QDateTime>
 #include <QImage>
+#include <QMutex>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -20,12 +21,24 @@ namespace tessel {
 struct tagThumbnailRequest {
     QString path;
     qint64 fileSize = 0;
-    QDateTime modified;
+    qint64 modifiedMs = 0;
 };
 
-// Reading a design and drawing its cell happen on the loader's own threads; the cache, the
-// queues and the signal stay on the thread the loader lives in, which the finished cells are
-// handed to.
+// What a cell is made of: the file as it was listed, and the cell options.
+struct tagCellKey {
+    QString path;
+    qint64 fileSize = 0;
+    qint64 modifiedMs = 0;
+    bool largeImages = false;
+    bool showInformation = true;
+
+    bool operator==(const tagCellKey&) const = default;
+};
+size_t qHash(const tagCellKey& key, size_t seed = 0);
+
+// Reading a design and drawing its cell happen on the loader's own threads, which take the next
+// request themselves, those in view first; the cache and the signal stay on the thread the loader
+// lives in, which the finished cells are handed to a batch at a time.
 class CThumbnailLoader : public QObject {
     Q_OBJECT
 
@@ -40,29 +53,49 @@ public:
     const QImage* Cell(const tagThumbnailRequest& request) const;
     // Asks for a cell in view: it is made before those merely waiting.
     void RequestVisible(const tagThumbnailRequest& request);
-    // The cells of a newly listed folder, made in order once those in view are done. Work for
-    // the folder listed before is dropped.
-    void QueueFolder(std::vector<tagThumbnailRequest> requests);
-    bool IsIdle() const { return visible.empty() && waiting.empty() && inFlight.isEmpty(); }
+    // The cells of a newly listed folder, made in order once those in view are done, as many as
+    // the cache keeps; the others are made when they come into view. Work for the folder listed
+    // before is dropped.
+    void QueueFolder(const std::vector<tagThumbnailRequest>& requests);
+    // Has each thread load the fonts of the information lines once, while nothing is asked of
+    // them yet, so that the cells of the first folder do not load them while the window paints
+    // its first screen; painting waits on the lock of the font database that loading holds.
+    void PrepareThreads();
+    bool IsIdle() const;
 
 signals:
-    // Cells were made; their rows may repaint.
+    // Cells were made; rows that showed them empty may repaint.
     void cellsMade();
 
 private:
-    QString KeyOf(const tagThumbnailRequest& request) const;
-    // Hands queued requests to the threads while fewer than a few per thread are under way, so
-    // that a cell coming into view waits behind few others.
-    void Dispatch();
-    void Take(const QString& key, QImage cell);
+    tagCellKey KeyOf(const tagThumbnailRequest& request) const;
+    // Starts another worker while more cells are asked for than workers take them. Under guard.
+    void StartWorkers();
+    // A worker's loop: the next cell in view, else the next waiting one, until none is left.
+    void TakeJobs();
+    // On the loader's thread: the finished cells go into the cache.
+    void HandOver();
 
-    CDrawCtrl drawCtrl;
+    // Read by the workers, never changed.
+    const CDrawCtrl drawCtrl;
     bool largeImages = false;
     bool showInformation = true;
-    QCache<QString, QImage> cells;
-    std::deque<tagThumbnailRequest> visible;
-    std::deque<tagThumbnailRequest> waiting;
-    QSet<QString> inFlight;
+    QCache<tagCellKey, QImage> cells;
+
+    // Shared with the workers.
+    mutable QMutex guard;
+    std::deque<tagCellKey> visible;
+    QSet<tagCellKey> visibleKeys;
+    std::deque<tagCellKey> waiting;
+    // Taken by a worker and not yet in the cache.
+    QSet<tagCellKey> busy;
+    // Put in the cache since the folder was queued: waiting requests for them are passed over.
+    QSet<tagCellKey> done;
+    std::vector<std::pair<tagCellKey, QImage>> made;
+    bool handOverPosted = false;
+    int workersRunning = 0;
+    bool threadsPrepared = false;
+
     QThreadPool workers;
 };
 

@@ -179,6 +179,8 @@ bool CIniSettingsStore::CreateKey(SettingsHive hive, std::string_view key, bool*
     if (wasCreated) *wasCreated = false;
     const QString keyPath = KeyPath(key);
     if (keyPath.isEmpty()) return false;
+    if (const IniEntries* sound = ReadUnguarded(hive); sound && KeyExists(*sound, keyPath))
+        return true;
     const auto guard = Guard(hive);
     IniEntries& entries = Load(hive);
     if (KeyExists(entries, keyPath)) return true;
@@ -192,13 +194,26 @@ bool CIniSettingsStore::CreateKey(SettingsHive hive, std::string_view key, bool*
     return true;
 }
 
+const IniEntries* CIniSettingsStore::ReadUnguarded(SettingsHive hive) const {
+    const tagHiveBytes now = ReadHiveBytes(files, hivePaths[int(hive)]);
+    if (now.oversized) return nullptr;
+    tagParsedHive& last = parsed[int(hive)];
+    if (!last.text.isNull() && now.bytes == last.text) return &last.entries;
+    tagIniRead read = ParseIniText(now.bytes);
+    if (read.Damaged()) return nullptr;
+    last = {now.bytes, std::move(read.entries)};
+    return &last.entries;
+}
+
 std::optional<QString> CIniSettingsStore::ReadTyped(SettingsHive hive, std::string_view key,
                                                     std::string_view name,
                                                     const QString& type) const {
     const QString keyPath = KeyPath(key);
     if (keyPath.isEmpty() || name.empty()) return std::nullopt;
-    const auto guard = Guard(hive);
-    const IniEntries& entries = Load(hive);
+    const IniEntries* sound = ReadUnguarded(hive);
+    std::unique_ptr<QLockFile> guard;
+    if (!sound) guard = Guard(hive);
+    const IniEntries& entries = sound ? *sound : Load(hive);
     const auto value = entries.find(ValueEntry(keyPath, name));
     // A value edited by hand into a list or a serialised variant is no value of ours.
     if (value == entries.end() || !value->second.plain) return std::nullopt;

@@ -62,6 +62,11 @@ private:
     // machine-wide hive), or when the files are not on the disk: the operation then goes on
     // unguarded.
     std::unique_ptr<QLockFile> Guard(SettingsHive hive) const;
+    // The hive's values for an operation that changes nothing, read without the lock: every
+    // change replaces the whole file at once, so the file read is always a whole one, and taking
+    // the lock costs a file made and removed, some milliseconds on some disks, for each of the
+    // many reads of a start. Null when the file is damaged: it is mended under the lock.
+    const IniEntries* ReadUnguarded(SettingsHive hive) const;
     std::optional<QString> ReadTyped(SettingsHive hive, std::string_view key, std::string_view name,
                                      const QString& type) const;
     bool Write(SettingsHive hive, std::string_view key, std::string_view name,

@@ -4,6 +4,8 @@
 #include "browser/emb_file_list_ctrl.h"
 
 #include "browser/thumbnail_cell.h"
+#include "files/emb_file.h"
+#include "render/draw_ctrl.h"
 #include "tests/browser/browser_fixture.h"
 
 #include <sys/stat.h>
@@ -11,6 +13,7 @@
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace tessel {
 namespace {
@@ -28,6 +31,27 @@ bool HasDarkPixel(const QImage& image) {
         for (int x = 0; x < image.width(); ++x)
             if (image.pixelColor(x, y).lightness() < 60) return true;
     return false;
+}
+
+// The cell the browser must show for the file as it is on disk now.
+QImage ExpectedCell(const QString& path) {
+    CEmbFile file;
+    CEmbData design;
+    if (!file.ReadFile(path.toStdString(), &design)) qFatal("cannot read %s", qPrintable(path));
+    return MakeThumbnailCell(CDrawCtrl(), design, CEmbFile::GetFileType(path.toStdString()),
+                             file.hoopCode, false, true);
+}
+
+// The picture square of the row's cell as the list paints it on the screen is exactly the
+// picture of the file; the square is opaque, so nothing of the list shows through it.
+void VerifyShowsFile(CEmbFileListCtrl& list, int row, const QString& path) {
+    QVERIFY(list.IsCellMade(row));
+    const QImage shown =
+        list.viewport()->grab(list.visualRect(list.model()->index(row, 0))).toImage();
+    const QImage expected = ExpectedCell(path);
+    const QRect square(10, 10, 108, 108);
+    QCOMPARE(shown.copy(square.translated(5, 0)).convertToFormat(QImage::Format_RGB32),
+             expected.copy(square).convertToFormat(QImage::Format_RGB32));
 }
 
 void Press(CFileListCtrl& list, Qt::Key key) {
@@ -74,7 +98,8 @@ private slots:
         QTest::addColumn<QStringList>("folders");
         QTest::addColumn<QStringList>("designs");
         QTest::addColumn<QStringList>("listed");
-        QTest::newRow("folders") << QStringList{"banana", "Date", "apple", "Cherry"} << QStringList{}
+        QTest::newRow("folders") << QStringList{"banana", "Date", "apple", "Cherry"}
+                                 << QStringList{}
                                  << QStringList{"apple", "banana", "Cherry", "Date"};
         QTest::newRow("designs") << QStringList{} << QStringList{"rose.qst", "Lily.qst", "iris.qsi"}
                                  << QStringList{"iris.qsi", "Lily.qst", "rose.qst"};
@@ -236,6 +261,99 @@ private slots:
         again.OpenRow(RowOf(again, QStringLiteral("Desktop")));
         QTRY_VERIFY(again.Thumbnails().IsIdle());
         for (int row = 0; row < again.Rows().rowCount(); ++row) QVERIFY(again.IsCellMade(row));
+    }
+
+    // A folder of thousands of entries is read a step at a time: the event loop runs between the
+    // steps, the rows of the folder listed before are gone at once, and the rows come in
+    // together, in order, once the folder is read.
+    void aLargeFolderIsListedOverSeveralTurns() {
+        test::CBrowserFixture fixture;
+        constexpr int kDesigns = 3000;
+        fixture.MakeFolder(QStringLiteral("Desktop/Big/Borders"));
+        for (int i = 0; i < kDesigns; ++i)
+            fixture.WriteBytes(QStringLiteral("Desktop/Big/f%1.qst").arg(i, 4, 10, QChar(u'0')),
+                               {});
+        CEmbFileListCtrl list(fixture.sources);
+        list.OpenRow(RowOf(list, QStringLiteral("Desktop")));
+        QSignalSpy refreshed(&list, &CFileListCtrl::refreshed);
+
+        list.OpenRow(RowOf(list, QStringLiteral("Big")));
+        QVERIFY(list.IsListing());
+        QCOMPARE(list.Rows().rowCount(), 0);
+        bool listingWhenTurned = false;
+        QTimer::singleShot(0, &list, [&] { listingWhenTurned = list.IsListing(); });
+        QTRY_VERIFY(!list.IsListing());
+        QVERIFY(listingWhenTurned);
+        QCOMPARE(refreshed.count(), 1);
+        const QStringList texts = Texts(list);
+        QCOMPARE(texts.size(), kDesigns + 1);
+        QCOMPARE(texts.front(), QStringLiteral("Borders"));
+        QCOMPARE(texts.at(1), QStringLiteral("f0000.qst"));
+        QCOMPARE(texts.back(), QStringLiteral("f2999.qst"));
+    }
+
+    // Going elsewhere while a large folder is being read drops the rest of it.
+    void leavingAFolderBeingReadListsOnlyTheNewOne() {
+        test::CBrowserFixture fixture;
+        fixture.MakeFolder(QStringLiteral("Desktop/Big"));
+        for (int i = 0; i < 3000; ++i)
+            fixture.WriteBytes(QStringLiteral("Desktop/Big/f%1.qst").arg(i), {});
+        fixture.WriteDesign(QStringLiteral("Desktop/star.qst"), 100, 100);
+        CEmbFileListCtrl list(fixture.sources);
+        list.OpenRow(RowOf(list, QStringLiteral("Desktop")));
+        list.OpenRow(RowOf(list, QStringLiteral("Big")));
+        QVERIFY(list.IsListing());
+        list.GoUp();
+        QVERIFY(!list.IsListing());
+        QCOMPARE(Texts(list), QStringList({"Big", "star.qst"}));
+        QTest::qWait(0);
+        QTRY_VERIFY(list.Thumbnails().IsIdle());
+        QCOMPARE(Texts(list), QStringList({"Big", "star.qst"}));
+    }
+
+    // Two folders hold files of the same names: cells still being made for the first never show
+    // in the second, whose cells are exactly the pictures of its own files.
+    void aFolderChangedWhileItsCellsAreMadeShowsItsOwnCells() {
+        test::CBrowserFixture fixture;
+        fixture.MakeFolder(QStringLiteral("Desktop/Across"));
+        fixture.MakeFolder(QStringLiteral("Desktop/Down"));
+        for (int i = 0; i < 30; ++i) {
+            const QString name = QStringLiteral("d%1.qst").arg(i, 2, 10, QChar(u'0'));
+            fixture.WriteDesign(QStringLiteral("Desktop/Across/") + name, 200 + 20 * i, 5, 1, 31,
+                                1);
+            fixture.WriteDesign(QStringLiteral("Desktop/Down/") + name, 5, 200 + 20 * i, 2, 31, 5);
+        }
+        CEmbFileListCtrl list(fixture.sources);
+        list.resize(700, 400);
+        list.show();
+        list.OpenRow(RowOf(list, QStringLiteral("Desktop")));
+        list.OpenRow(RowOf(list, QStringLiteral("Across")));
+        QCoreApplication::processEvents();
+        QVERIFY(!list.Thumbnails().IsIdle());
+        list.GoUp();
+        list.OpenRow(RowOf(list, QStringLiteral("Down")));
+        QTRY_VERIFY(list.Thumbnails().IsIdle());
+        QCoreApplication::processEvents();
+        for (int row : {0, 1, 2, 5})
+            VerifyShowsFile(list, row, fixture.Path("Desktop/Down/") + Texts(list).at(row));
+    }
+
+    // A file changed on disk since its cell was made shows its new picture when listed again.
+    void aChangedFileIsDrawnAgain() {
+        test::CBrowserFixture fixture;
+        const QString path = fixture.WriteDesign(QStringLiteral("Desktop/d.qst"), 300, 10);
+        CEmbFileListCtrl list(fixture.sources);
+        list.resize(700, 400);
+        list.show();
+        list.OpenRow(RowOf(list, QStringLiteral("Desktop")));
+        QTRY_VERIFY(list.Thumbnails().IsIdle() && list.IsCellMade(0));
+        VerifyShowsFile(list, 0, path);
+
+        fixture.WriteDesign(QStringLiteral("Desktop/d.qst"), 10, 300, 3);
+        list.Refresh();
+        QTRY_VERIFY(list.Thumbnails().IsIdle() && list.IsCellMade(0));
+        QCoreApplication::processEvents();
+        VerifyShowsFile(list, 0, path);
     }
 
     void chosenFileIsHandedOnWhole() {

@@ -9,6 +9,9 @@
 #include "render/draw_ctrl.h"
 #include "tests/browser/browser_fixture.h"
 
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
 #include <QTest>
 
 namespace tessel {
@@ -90,6 +93,36 @@ private slots:
         QCOMPARE(MakeThumbnailCell(CDrawCtrl(), *dark, CEmbFile::kQst, 31, false, true)
                      .pixelColor(background),
                  QColor(Qt::white));
+    }
+
+    // The picture is scaled into its square a band at a time; every pixel is the one that
+    // scaling it in one go gives.
+    void pictureSquareIsTheScaledPicture_data() {
+        QTest::addColumn<bool>("largeImages");
+        QTest::newRow("at the hoop's scale") << false;
+        QTest::newRow("fitted") << true;
+    }
+    void pictureSquareIsTheScaledPicture() {
+        QFETCH(bool, largeImages);
+        test::CBrowserFixture fixture;
+        // Light threads: the whole picture is grey, so a row left out shows the white frame.
+        const int white = 2;
+        const auto design =
+            ReadBack(fixture.WriteDesign(QStringLiteral("z.qst"), 900, -700, 1, 31, white));
+        const QImage cell =
+            MakeThumbnailCell(CDrawCtrl(), *design, CEmbFile::kQst, 31, largeImages, false);
+        const tagHalfExtents half = ThumbnailHalfExtents(*design, 31, largeImages);
+        const double dotsPerTenthMm = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 254;
+        const int side = std::max(int(half.width * dotsPerTenthMm + 0.5),
+                                  int(half.height * dotsPerTenthMm + 0.5));
+        QImage expected = StripCellPicture(kCellEmptyFrame, kPlainCellWidth);
+        QPainter dc(&expected);
+        dc.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QRect square(10, 10, 108, 108);
+        dc.drawImage(square,
+                     MakeDesignThumbnail(CDrawCtrl(), *design, half.width, half.height, side));
+        dc.end();
+        QCOMPARE(cell.copy(square), expected.copy(square));
     }
 
     void badgeByTypeAndClass_data() {

@@ -92,6 +92,27 @@ private slots:
         QCOMPARE(edited.ReadDword(kUser, kProductKey, "OK"), std::uint32_t(10));
     }
 
+    // Reads of a file this store parsed before answer from what it parsed only while the file is
+    // exactly as it was: a change by another store, or by hand to a text of the same length, is
+    // read.
+    void ReadsSeeEveryChangeMadeMeanwhile() {
+        QVERIFY(store->CreateKey(kUser, kProductKey, nullptr));
+        QVERIFY(store->WriteDword(kUser, kProductKey, kMachineTypeValue, 1));
+        QCOMPARE(store->ReadDword(kUser, kProductKey, kMachineTypeValue), std::uint32_t(1));
+
+        CIniSettingsStore other(UserFile(), MachineFile());
+        QVERIFY(other.WriteDword(kUser, kProductKey, kMachineTypeValue, 2));
+        QCOMPARE(store->ReadDword(kUser, kProductKey, kMachineTypeValue), std::uint32_t(2));
+
+        QByteArray text = Contents(UserFile());
+        const qsizetype at = text.indexOf("dword:00000002");
+        QVERIFY(at >= 0);
+        text.replace(at, 14, "dword:00000007");
+        WriteFile(UserFile(), text);
+        QCOMPARE(store->ReadDword(kUser, kProductKey, kMachineTypeValue), std::uint32_t(7));
+        QCOMPARE(store->ReadDword(kUser, kProductKey, kMachineTypeValue), std::uint32_t(7));
+    }
+
     void TwoProcessesWritingAtOnceLoseNothing() {
         QVERIFY(store->CreateKey(kUser, kProductKey, nullptr));
         constexpr int kEach = 60;
