@@ -21,10 +21,6 @@ struct tagExchangeRecord {
     int dy;
 };
 
-// Readers take a jump whose displacement has a component of this size, at the start of a move, as
-// the first piece of one long stitch.
-constexpr int kLongStitchMark = 119;
-
 // Hands put one exchange record per record of an analysed stream, in order, cutting what lies
 // beyond reach (in either axis) into several so that every needle point stays where it was:
 // - a jump or a colour change beyond reach becomes two moves, halves of it; a jump that marks a
@@ -76,8 +72,7 @@ void CutToReach(const std::vector<tagStatchData>& records, int reach, Put&& put)
             code == kColorChange ? tagExchangeRecord::kColorChange : tagExchangeRecord::kJump;
         if (fits(d.dx, d.dy)) {
             put(tagExchangeRecord{kind, d.dx, d.dy});
-        } else if (kind == tagExchangeRecord::kJump &&
-                   (std::abs(d.dx) == kLongStitchMark || std::abs(d.dy) == kLongStitchMark)) {
+        } else if (kind == tagExchangeRecord::kJump && IsLongStitchMark(d)) {
             const int fx = std::clamp(int(d.dx), -reach, reach);
             const int fy = std::clamp(int(d.dy), -reach, reach);
             put(tagExchangeRecord{kind, fx, fy});

@@ -1,5 +1,7 @@
 #include "lettering/needle_rules.h"
 
+#include "model/stitch_stream/stitch_record.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -8,11 +10,8 @@ namespace tessel {
 namespace {
 
 constexpr int kMaxPairValue = 127;
-constexpr int kLongStitchMark = 119;
 // Satin stitches longer than this are split when splitting is on.
 constexpr int kSplitLength = 30;
-
-bool HasMark(int v) { return v == kLongStitchMark || v == -kLongStitchMark; }
 
 // The part of the minor component that goes with part of the major one, truncated.
 int Proportional(int minor, std::int64_t majorPart, int major) {
@@ -45,9 +44,9 @@ CNeedleRules::tagStep CNeedleRules::SplitOffLongMoves(tagStep rest) {
 }
 
 CNeedleRules::tagStep CNeedleRules::SplitOff119(tagStep move) {
-    if (!HasMark(move.dx) && !HasMark(move.dy)) return move;
+    if (!IsLongStitchMark(move.dx) && !IsLongStitchMark(move.dy)) return move;
     tagStep first;
-    if (HasMark(move.dx)) {
+    if (IsLongStitchMark(move.dx)) {
         const int part = move.dx < 0 ? -(kLongStitchMark - 1) : kLongStitchMark - 1;
         first = {part, Proportional(move.dy, part, move.dx)};
     } else {

@@ -24,7 +24,6 @@ namespace tessel {
 // The walk stops at the end command or at the last record.
 template <class Visitor>
 void WalkStitches(const std::vector<tagStatchData>& records, std::size_t from, Visitor& visitor) {
-    constexpr int kLongStitchMark = 119;
     const std::size_t n = records.size();
     std::size_t i = from;
     while (i < n) {
@@ -49,9 +48,7 @@ void WalkStitches(const std::vector<tagStatchData>& records, std::size_t from, V
         if (i < n && !IsCommand(records[i])) {
             sumX = records[i].dx;
             sumY = records[i].dy;
-            stitched =
-                code != kColorChange && (sumX == kLongStitchMark || sumX == -kLongStitchMark ||
-                                         sumY == kLongStitchMark || sumY == -kLongStitchMark);
+            stitched = code != kColorChange && IsLongStitchMark(records[i]);
             ++i;
         }
         while (i < n) {

@@ -8,8 +8,6 @@
 namespace tessel {
 namespace {
 
-// A jump displacement with a component of this magnitude marks a long stitch for every reader.
-constexpr int kLongStitchMark = 119;
 constexpr int kMaxJumpSteps = 250;
 
 int CeilDiv(int a, int b) { return (a + b - 1) / b; }

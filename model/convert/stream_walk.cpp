@@ -1,14 +1,6 @@
 #include "model/convert/stream_walk.h"
 
-#include <cstdlib>
-
 namespace tessel {
-namespace {
-
-// Readers take a jump displacement with a component of this magnitude as a long stitch.
-constexpr int kLongStitchMark = 119;
-
-}  // namespace
 
 bool CStreamWalk::IsLockMark(tagStatchData r) const {
     return readLockMarks && (IsCommand(r, kLockInEnd) || IsCommand(r, kLockOutStart));
@@ -62,8 +54,7 @@ bool CStreamWalk::Next(tagStreamMove* move) {
             move->kind = tagStreamMove::kJumpMove;
             move->jumps = 1;
             if (TakeDisplacement(move)) {
-                move->marked =
-                    std::abs(move->dx) == kLongStitchMark || std::abs(move->dy) == kLongStitchMark;
+                move->marked = IsLongStitchMark(records[next - 1]);
             }
             Absorb(move);
             return true;

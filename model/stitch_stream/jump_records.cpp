@@ -6,9 +6,6 @@
 namespace tessel {
 namespace {
 
-// Readers take a jump displacement component of 119 as the mark of a long stitch, so a first step
-// never has one: a move of 119 becomes 118 and then 1.
-constexpr int kLongStitchMark = 119;
 constexpr int kMaxStep = 127;
 
 int StepSize(int magnitude, int steps) {
@@ -40,6 +37,7 @@ int BuildJumpRecords(tagStatchData* out, int dx, int dy) {
     const int px = StepSize(ax, steps);
     const int py = StepSize(ay, steps);
 
+    // A first step never carries the long-stitch mark: a move of 119 becomes 118 and then 1.
     const int fx = px == kLongStitchMark ? px - 1 : px;
     const int fy = py == kLongStitchMark ? py - 1 : py;
     put(MakeCommand(kJump));

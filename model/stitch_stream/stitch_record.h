@@ -55,4 +55,14 @@ constexpr bool IsJump(tagStatchData r) {
 // Colour changes and jumps are always followed by the displacement they move by.
 constexpr bool IsMoveCommand(tagStatchData r) { return IsJump(r) || IsCommand(r, kColorChange); }
 
+// A jump whose first displacement has a component of this magnitude is one long stitch written
+// as jumps, so no other jump displacement is ever written with it.
+constexpr int kLongStitchMark = 119;
+constexpr bool IsLongStitchMark(int component) {
+    return component == kLongStitchMark || component == -kLongStitchMark;
+}
+constexpr bool IsLongStitchMark(tagStatchData r) {
+    return IsLongStitchMark(r.dx) || IsLongStitchMark(r.dy);
+}
+
 }  // namespace tessel
