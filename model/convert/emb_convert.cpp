@@ -1,7 +1,7 @@
 #include "model/convert/emb_convert.h"
 
 #include "model/convert/stitch_placement.h"
-#include "model/convert/stream_walk.h"
+#include "model/stitch_stream/stream_walk.h"
 
 #include <new>
 #include <utility>
@@ -51,7 +51,7 @@ void CEmbConvert::AppendStretched(const CEmbData& block, int acrossPercent, int 
     const POINT start = placement.Point();
     int approachSteps = CountApproachSteps(start.x - current.x, start.y - current.y);
     std::size_t nextLayer = 1;
-    CStreamWalk walk(block.records, false);
+    CStreamWalk walk(block.records);
     tagStreamMove move;
     tagStatchData stitch;
     for (;;) {
@@ -60,6 +60,7 @@ void CEmbConvert::AppendStretched(const CEmbData& block, int acrossPercent, int 
             approachSteps = 0;
         }
         if (!walk.Next(&move)) break;
+        if (move.kind == tagStreamMove::kCommand) continue;
         if (move.kind == tagStreamMove::kColorChange) AppendColorChange(block, nextLayer++);
         EmitMove(placement.MoveBy(move.dx, move.dy), move, approachSteps);
         approachSteps = 0;
@@ -70,10 +71,10 @@ void CEmbConvert::EmitMove(POINT target, const tagStreamMove& move, int approach
     const int dx = target.x - current.x;
     const int dy = target.y - current.y;
     const int steps = approachSteps + move.jumps;
-    if (move.kind == tagStreamMove::kStitch || steps == 0 || move.marked) {
+    if (move.kind == tagStreamMove::kStitch || steps == 0 || move.SewnAsLongStitch()) {
         EmitStitch(dx, dy);
     } else {
-        EmitJump(dx, dy, steps, move.endWithStitch);
+        EmitJump(dx, dy, steps, !move.CutShort());
     }
     current = target;
 }

@@ -1,7 +1,7 @@
 #include "model/convert/emb_unlock_convert.h"
 
 #include "model/convert/stitch_placement.h"
-#include "model/convert/stream_walk.h"
+#include "model/stitch_stream/stream_walk.h"
 
 #include <cmath>
 #include <new>
@@ -99,7 +99,7 @@ void CEmbUnlockConvert::EmitLinked(const CEmbData& block, bool skipToLockIn, boo
     // Colour sections keep their own layers; sections left out add none.
     std::size_t nextLayer = 1;
     int carryX = 0, carryY = 0;
-    CStreamWalk walk(block.records, true);
+    CStreamWalk walk(block.records, CStreamWalk::kReadLockMarks);
     tagStreamMove move;
     tagStatchData stitch;
     for (;;) {
@@ -130,6 +130,8 @@ void CEmbUnlockConvert::EmitLinked(const CEmbData& block, bool skipToLockIn, boo
                 if (emitting()) AppendColorChange(block, nextLayer);
                 ++nextLayer;
                 break;
+            case tagStreamMove::kCommand:
+                continue;
             default:
                 break;
         }

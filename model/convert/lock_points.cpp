@@ -1,7 +1,7 @@
 // Finding a block's lock points by the same reading of its stream that emits it joined.
 #include "model/convert/emb_unlock_convert.h"
 #include "model/convert/stitch_placement.h"
-#include "model/convert/stream_walk.h"
+#include "model/stitch_stream/stream_walk.h"
 
 namespace tessel {
 
@@ -13,7 +13,7 @@ tagLockPoints CEmbUnlockConvert::FindLockPoints(const CEmbData& block) {
     bool lockOutMet = false;
     // The displacement written after a lock-in end belongs to the move that follows it.
     int carryX = 0, carryY = 0;
-    CStreamWalk walk(block.records, true);
+    CStreamWalk walk(block.records, CStreamWalk::kReadLockMarks);
     tagStreamMove move;
     tagStatchData stitch;
     // Once the lock-out start is met nothing found can change.
@@ -22,6 +22,7 @@ tagLockPoints CEmbUnlockConvert::FindLockPoints(const CEmbData& block) {
             while (walk.NextStitch(&stitch)) placement.MoveByRecord(stitch);
         }
         if (!walk.Next(&move)) break;
+        if (move.kind == tagStreamMove::kCommand) continue;
         if (move.kind == tagStreamMove::kLockIn) {
             if (!track.LockInMet()) points.lockIn = placement.Point();
             track.LockIn();

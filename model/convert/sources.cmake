@@ -1,6 +1,5 @@
 target_sources(tessel_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/stitch_placement.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/stream_walk.cpp
     ${CMAKE_CURRENT_LIST_DIR}/emb_convert.cpp
     ${CMAKE_CURRENT_LIST_DIR}/stitch_encoding.cpp
     ${CMAKE_CURRENT_LIST_DIR}/emb_tessel_convert.cpp

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/design_tree/emb_node.h"
-#include "model/convert/stream_walk.h"
+#include "model/stitch_stream/stream_walk.h"
 #include "model/geometry.h"
 #include "model/stitch_stream/stitch_record.h"
 
@@ -61,12 +61,13 @@ inline std::vector<Point> MoveEnds(const std::vector<tagStatchData>& records) {
 inline std::string NeedlePoints(const std::vector<tagStatchData>& records) {
     std::string out;
     long x = 0, y = 0;
-    CStreamWalk walk(records, false);
+    CStreamWalk walk(records);
     tagStreamMove move;
     while (walk.Next(&move)) {
+        if (move.kind == tagStreamMove::kCommand) continue;
         x += move.dx;
         y += move.dy;
-        const bool sewn = move.kind == tagStreamMove::kStitch || move.marked;
+        const bool sewn = move.kind == tagStreamMove::kStitch || move.SewnAsLongStitch();
         const char* kind = move.kind == tagStreamMove::kColorChange ? "C" : sewn ? "S" : "M";
         out += std::string(kind) + std::to_string(x) + "," + std::to_string(y) + " ";
     }
