@@ -2,13 +2,14 @@
 
 #include "model/design_tree/emb_data.h"
 #include "model/design_tree/emb_group.h"
+#include "model/stitch_stream/stream_walk.h"
 #include "render/qt_conversions.h"
 #include "render/running_point.h"
 #include "render/stitch_lines.h"
-#include "render/stitch_walk.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include <QPainter>
 
@@ -19,6 +20,30 @@ constexpr double kLockMarkRadius = 25;
 constexpr COLORREF kSoftWhite = MakeColorRef(255, 251, 240);
 
 bool IsDrawable(const CEmbData& block) { return block.IsAnalyzed() && !block.layers.empty(); }
+
+// Hands the painter the stream from record from on, step by step:
+//   Stitch(dx, dy)            a plain displacement, sewn from the current point;
+//   Move(dx, dy, stitched)    the summed displacement of a move; stitched when it is a long
+//                             stitch, which a picture shows as a line unless a colour change or
+//                             the end cut it short;
+//   bool ColorChange()        before the move of a colour change; false ends the walk there;
+//   Command(code)             any other command but the end.
+template <class Painter>
+void Paint(const std::vector<tagStatchData>& records, std::size_t from, Painter& painter) {
+    CStreamWalk walk(records, CStreamWalk::kPassOverLockMarks, from);
+    tagStreamMove move;
+    tagStatchData stitch;
+    for (;;) {
+        while (walk.NextStitch(&stitch)) painter.Stitch(stitch.dx, stitch.dy);
+        if (!walk.Next(&move)) return;
+        if (move.kind == tagStreamMove::kCommand) {
+            painter.Command(move.code);
+            continue;
+        }
+        if (move.kind == tagStreamMove::kColorChange && !painter.ColorChange()) return;
+        painter.Move(move.dx, move.dy, move.marked && !move.CutShort());
+    }
+}
 
 // A whole block under its placement, each section in its layer's colour.
 class CDataPainter {
@@ -154,7 +179,7 @@ private:
 void CDrawCtrl::DrawData(const CEmbData& block, QPainter& dc, int zoomPercent) const {
     if (!IsDrawable(block)) return;
     CDataPainter painter(*this, block, dc, zoomPercent);
-    WalkStitches(block.records, 0, painter);
+    Paint(block.records, 0, painter);
 }
 
 void CDrawCtrl::DrawGroup(const CEmbGroup& group, QPainter& dc, int zoomPercent) const {
@@ -187,7 +212,7 @@ void CDrawCtrl::DrawLayer(const CEmbData& block, int layerIndex, QPainter& dc,
         from += 2;
     }
     CLayerPainter painter(dc, penWidth, ToQColor(LayerDrawColor(layer)), x, y, zoomPercent);
-    WalkStitches(block.records, from, painter);
+    Paint(block.records, from, painter);
 }
 
 void CDrawCtrl::DrawLockMarks(const CEmbData& block, QPainter& dc, int zoomPercent,
@@ -197,7 +222,7 @@ void CDrawCtrl::DrawLockMarks(const CEmbData& block, QPainter& dc, int zoomPerce
     dc.setBrush(Qt::NoBrush);
     CLockMarkPainter painter(block, applyTransform != 0, dc, zoomPercent, penWidth, lockInMarks,
                              lockOutMarks);
-    WalkStitches(block.records, 0, painter);
+    Paint(block.records, 0, painter);
     dc.restore();
 }
 

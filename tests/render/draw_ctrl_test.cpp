@@ -210,6 +210,9 @@ private slots:
         using namespace test;
         QTest::newRow("a jump marked 119 is one long stitch")
             << Records{Jump(), S(119, 0), S(5, 0), End()} << 1 << LineBox({0, 0}, {124, 0}) << 124;
+        QTest::newRow("a long stitch cut short by a colour change only moves")
+            << Records{Jump(), S(119, 0), ColorChange(), S(0, 0), S(0, 0), S(0, 30), End()} << 2
+            << LineBox({119, 0}, {119, 30}) << 30;
         QTest::newRow("a jump of 118 only moves, then the stitch is drawn from its landing")
             << Records{Jump(), S(118, 0), S(5, 0), S(0, 30), End()} << 1
             << LineBox({123, 0}, {123, 30}) << 30;
