@@ -1,6 +1,7 @@
 #include "model/design_tree/emb_data.h"
 
 #include "model/stitch_stream/jump_records.h"
+#include "model/stitch_stream/stream_walk.h"
 #include "model/stitch_stream/stitch_transform.h"
 
 #include <algorithm>
@@ -14,47 +15,18 @@ namespace {
 // never decreases as v grows, so the box of the rounded points is the rounded box of the points.
 std::int32_t Enclose(double v) { return std::int32_t(v >= 0 ? std::ceil(v) : std::floor(v)); }
 
-// Calls stitch(r) for each plain stitch and move(dx, dy) for each move command taken together
-// with the jumps straight after it and the stitch that lands them: the intermediate points of a
-// move are not part of the extents.
+// Calls stitch(r) for each plain stitch and move(dx, dy) for each move taken together with the
+// jumps straight after it and the stitch that lands them: the intermediate points of a move are
+// not part of the extents.
 template <class Stitch, class Move>
 void ForEachLanding(const std::vector<tagStatchData>& records, Stitch stitch, Move move) {
-    const std::size_t n = records.size();
-    const tagStatchData* const r = records.data();
-    std::size_t i = 0;
-    while (i < n) {
-        while (i < n && !IsCommand(r[i])) stitch(r[i++]);
-        if (i == n || CommandCode(r[i]) == kEnd) break;
-        if (!IsMoveCommand(r[i])) {
-            ++i;
-            continue;
-        }
-        int sumX = 0, sumY = 0;
-        if (i + 1 < n) {
-            sumX += r[i + 1].dx;
-            sumY += r[i + 1].dy;
-        }
-        i += 2;
-        while (i < n) {
-            const tagStatchData next = r[i];
-            if (IsJump(next)) {
-                if (i + 1 < n) {
-                    sumX += r[i + 1].dx;
-                    sumY += r[i + 1].dy;
-                }
-                i += 2;
-            } else if (!IsCommand(next)) {
-                sumX += next.dx;
-                sumY += next.dy;
-                ++i;
-                break;
-            } else if (CommandCode(next) == kColorChange || CommandCode(next) == kEnd) {
-                break;
-            } else {
-                ++i;
-            }
-        }
-        move(sumX, sumY);
+    CStreamWalk walk(records);
+    tagStreamMove step;
+    tagStatchData r;
+    for (;;) {
+        while (walk.NextStitch(&r)) stitch(r);
+        if (!walk.Next(&step)) return;
+        if (step.kind != tagStreamMove::kCommand) move(step.dx, step.dy);
     }
 }
 
@@ -213,76 +185,54 @@ struct tagWholeUnitBox {
 };
 
 // Checks the stream and indexes its layers; failedAt is the record (from 0) at which a check
-// failed, -1 when it passed. With a box, the same pass measures the landing
-// points as ForEachLanding reads them: the running sums are the same, and a point reached inside
-// a move counts only where the move lands (at its stitch, or where a colour change or the end
-// cuts it short).
+// failed, -1 when it passed. With a box, the same pass measures the landing points as
+// ForEachLanding reads them.
 template <bool kMeasure>
 std::int32_t CheckStream(const std::vector<tagStatchData>& records, std::vector<CLayerInfo>& layers,
                          tagWholeUnitBox* box, std::int32_t& failedAt) {
     failedAt = -1;
     if (layers.empty() || records.empty()) return CEmbData::kNoArrays;
-    const int layerCount = int(layers.size());
+    const std::size_t n = records.size();
+    auto fail = [&](CEmbData::status_code code, std::size_t at) {
+        failedAt = std::int32_t(std::min(at, n));
+        return code;
+    };
+    const std::size_t layerCount = layers.size();
     layers[0].startRecord = 0;
     layers[0].startX = layers[0].startY = 0;
     int x = 0, y = 0;
-    int section = 1;
-    bool inMove = false;
-    const std::size_t n = records.size();
-    const tagStatchData* const r = records.data();
-    std::size_t i = 0;
-    // The displacement that must follow a colour change or a jump.
-    auto takeMove = [&](std::size_t at) {
-        if (at >= n) throw CEmbData::kMissingEnd;
-        if (IsCommand(r[at])) throw CEmbData::kCommandAfterMove;
-        x += r[at].dx;
-        y += r[at].dy;
-        inMove = true;
-    };
-    try {
-        for (; i < n; ++i) {
-            if (!IsCommand(r[i])) {
-                for (; i < n && !IsCommand(r[i]); ++i) {
-                    x += r[i].dx;
-                    y += r[i].dy;
-                    if constexpr (kMeasure) box->Take(x, y);
-                }
-                inMove = false;
-                if (i == n) break;
-            }
-            switch (CommandCode(r[i])) {
-                case kColorChange:
-                    if constexpr (kMeasure) {
-                        if (inMove) box->Take(x, y);
-                    }
-                    if (section >= layerCount) throw CEmbData::kLayerCountMismatch;
-                    layers[std::size_t(section)].startRecord = std::int32_t(i);
-                    layers[std::size_t(section)].startX = x;
-                    layers[std::size_t(section)].startY = y;
-                    ++section;
-                    takeMove(++i);
-                    break;
-                case kJump:
-                case kJumpAlternate:
-                    takeMove(++i);
-                    break;
-                case kEnd:
-                    if constexpr (kMeasure) {
-                        if (inMove) box->Take(x, y);
-                    }
-                    if (section != layerCount) throw CEmbData::kLayerCountMismatch;
-                    if (i + 1 != n) throw CEmbData::kEndNotLast;
-                    return IsJump(r[0]) ? CEmbData::kStartsWithJump : CEmbData::kStartsWithStitch;
-                default:
-                    break;
-            }
+    std::size_t section = 1;
+    CStreamWalk walk(records);
+    tagStreamMove move;
+    tagStatchData r;
+    for (;;) {
+        while (walk.NextStitch(&r)) {
+            x += r.dx;
+            y += r.dy;
+            if constexpr (kMeasure) box->Take(x, y);
         }
-    } catch (CEmbData::status_code code) {
-        failedAt = std::int32_t(std::min(i, n));
-        return code;
+        if (!walk.Next(&move)) break;
+        if (move.kind == tagStreamMove::kCommand) continue;
+        if (move.kind == tagStreamMove::kColorChange) {
+            if (section >= layerCount) return fail(CEmbData::kLayerCountMismatch, move.at);
+            CLayerInfo& layer = layers[section++];
+            layer.startRecord = std::int32_t(move.at);
+            layer.startX = x;
+            layer.startY = y;
+        }
+        if (move.brokenAt != tagStreamMove::kWellFormed) {
+            return fail(move.brokenAt < n ? CEmbData::kCommandAfterMove : CEmbData::kMissingEnd,
+                        move.brokenAt);
+        }
+        x += move.dx;
+        y += move.dy;
+        if constexpr (kMeasure) box->Take(x, y);
     }
-    failedAt = std::int32_t(n);
-    return CEmbData::kMissingEnd;
+    if (!walk.AtEnd()) return fail(CEmbData::kMissingEnd, n);
+    const std::size_t end = walk.Position();
+    if (section != layerCount) return fail(CEmbData::kLayerCountMismatch, end);
+    if (end + 1 != n) return fail(CEmbData::kEndNotLast, end);
+    return IsJump(records[0]) ? CEmbData::kStartsWithJump : CEmbData::kStartsWithStitch;
 }
 
 RECT WholeUnitExtents(const std::vector<tagStatchData>& records, int signX, int signY) {

@@ -52,6 +52,16 @@ TEST(GetExtents, LeavesOutThePointsWhereJumpsLandOnTheWay) {
     EXPECT_EQ(block->GetExtents(0, false, false, 100), (RECT{0, 50, 90, 0}));
 }
 
+TEST(GetExtents, NeverTakesACommandForADisplacement) {
+    // A stream changed after its check: the jump is followed by the end command, whose bytes
+    // (-128, 16) must not move the needle, nor may the stitch behind it count.
+    auto block = MakeBlock({S(10, 0), Jump(), S(20, 0), S(5, 5), End()});
+    ASSERT_TRUE(block->IsAnalyzed());
+    block->records[2] = End();
+    EXPECT_EQ(block->GetExtents(0, false, false, 100), (RECT{0, 0, 10, 0}));
+    EXPECT_EQ(block->GetExtents(0, false, false, 200), (RECT{0, 0, 20, 0}));
+}
+
 TEST(GetExtents, OfAJumpSequenceLongerThanAnIntTimesTheScaleHolds) {
     // 200,000 jump steps of 127: 2.54 km, which times a scale of 120 leaves int.
     std::vector<tagStatchData> records;
