@@ -32,9 +32,8 @@ template <class Painter>
 void Paint(const std::vector<tagStatchData>& records, std::size_t from, Painter& painter) {
     CStreamWalk walk(records, CStreamWalk::kPassOverLockMarks, from);
     tagStreamMove move;
-    tagStatchData stitch;
     for (;;) {
-        while (walk.NextStitch(&stitch)) painter.Stitch(stitch.dx, stitch.dy);
+        walk.Stitches([&](tagStatchData stitch) { painter.Stitch(stitch.dx, stitch.dy); });
         if (!walk.Next(&move)) return;
         if (move.kind == tagStreamMove::kCommand) {
             painter.Command(move.code);

@@ -53,12 +53,11 @@ void CEmbConvert::AppendStretched(const CEmbData& block, int acrossPercent, int 
     std::size_t nextLayer = 1;
     CStreamWalk walk(block.records);
     tagStreamMove move;
-    tagStatchData stitch;
     for (;;) {
-        while (walk.NextStitch(&stitch)) {
+        walk.Stitches([&](tagStatchData stitch) {
             EmitStitchTo(placement.MoveByRecord(stitch));
             approachSteps = 0;
-        }
+        });
         if (!walk.Next(&move)) break;
         if (move.kind == tagStreamMove::kCommand) continue;
         if (move.kind == tagStreamMove::kColorChange) AppendColorChange(block, nextLayer++);

@@ -101,15 +101,14 @@ void CEmbUnlockConvert::EmitLinked(const CEmbData& block, bool skipToLockIn, boo
     int carryX = 0, carryY = 0;
     CStreamWalk walk(block.records, CStreamWalk::kReadLockMarks);
     tagStreamMove move;
-    tagStatchData stitch;
     for (;;) {
         if (carryX == 0 && carryY == 0 && track.Settled()) {
             const bool emit = emitting();
-            while (walk.NextStitch(&stitch)) {
+            walk.Stitches([&](tagStatchData stitch) {
                 const POINT landing = placement.MoveByRecord(stitch);
                 if (emit) EmitStitchTo(landing);
                 approachSteps = 0;
-            }
+            });
         }
         if (!walk.Next(&move)) break;
         switch (move.kind) {

@@ -15,11 +15,10 @@ tagLockPoints CEmbUnlockConvert::FindLockPoints(const CEmbData& block) {
     int carryX = 0, carryY = 0;
     CStreamWalk walk(block.records, CStreamWalk::kReadLockMarks);
     tagStreamMove move;
-    tagStatchData stitch;
     // Once the lock-out start is met nothing found can change.
     while (!lockOutMet) {
         if (carryX == 0 && carryY == 0 && track.Settled()) {
-            while (walk.NextStitch(&stitch)) placement.MoveByRecord(stitch);
+            walk.Stitches([&](tagStatchData stitch) { placement.MoveByRecord(stitch); });
         }
         if (!walk.Next(&move)) break;
         if (move.kind == tagStreamMove::kCommand) continue;

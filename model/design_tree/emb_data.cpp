@@ -22,9 +22,8 @@ template <class Stitch, class Move>
 void ForEachLanding(const std::vector<tagStatchData>& records, Stitch stitch, Move move) {
     CStreamWalk walk(records);
     tagStreamMove step;
-    tagStatchData r;
     for (;;) {
-        while (walk.NextStitch(&r)) stitch(r);
+        walk.Stitches(stitch);
         if (!walk.Next(&step)) return;
         if (step.kind != tagStreamMove::kCommand) move(step.dx, step.dy);
     }
@@ -204,13 +203,12 @@ std::int32_t CheckStream(const std::vector<tagStatchData>& records, std::vector<
     std::size_t section = 1;
     CStreamWalk walk(records);
     tagStreamMove move;
-    tagStatchData r;
     for (;;) {
-        while (walk.NextStitch(&r)) {
+        walk.Stitches([&](tagStatchData r) {
             x += r.dx;
             y += r.dy;
             if constexpr (kMeasure) box->Take(x, y);
-        }
+        });
         if (!walk.Next(&move)) break;
         if (move.kind == tagStreamMove::kCommand) continue;
         if (move.kind == tagStreamMove::kColorChange) {

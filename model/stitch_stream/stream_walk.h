@@ -76,12 +76,14 @@ public:
           next(std::min(from, records.size())),
           readLockMarks(lockMarks == kReadLockMarks) {}
 
-    // Takes the next record only when it is a plain stitch, which Next would give as a kStitch
-    // step: the common case, read without the general step.
-    bool NextStitch(tagStatchData* stitch) {
-        if (next >= n || IsCommand(r[next])) return false;
-        *stitch = r[next++];
-        return true;
+    // Hands stitch(record) every plain stitch from the walk's place up to the next command, each
+    // of which Next would give as a kStitch step: the common case, read in a tight loop.
+    template <class Stitch>
+    void Stitches(Stitch&& stitch) {
+        const tagStatchData* p = r + next;
+        const tagStatchData* const last = r + n;
+        for (; p < last && !IsCommand(*p); ++p) stitch(*p);
+        next = std::size_t(p - r);
     }
 
     // False at the end command, where the walk then stays, or when the records have run out.

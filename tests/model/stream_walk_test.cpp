@@ -28,17 +28,18 @@ std::string StepText(const tagStreamMove& m) {
 }
 
 // Every step, then "end@i" where the walk stopped at an end command or "out" where the records
-// ran out. With stitchesFirst the plain stitches are taken through NextStitch, as the fast
+// ran out. With stitchesFirst the plain stitches are taken through Stitches, as the fast
 // readers take them.
 std::string Walk(const std::vector<tagStatchData>& records, CStreamWalk::LockMarks lockMarks,
                  bool stitchesFirst, std::size_t from = 0) {
     CStreamWalk walk(records, lockMarks, from);
     std::string out;
     tagStreamMove move;
-    tagStatchData stitch;
     for (;;) {
-        while (stitchesFirst && walk.NextStitch(&stitch)) {
-            out += "S" + std::to_string(stitch.dx) + "," + std::to_string(stitch.dy) + "; ";
+        if (stitchesFirst) {
+            walk.Stitches([&](tagStatchData stitch) {
+                out += "S" + std::to_string(stitch.dx) + "," + std::to_string(stitch.dy) + "; ";
+            });
         }
         if (!walk.Next(&move)) break;
         out += StepText(move) + "; ";
