@@ -90,41 +90,55 @@ CRasterTarget::CRasterTarget(QImage& picture, const QTransform& transform)
       moveX(transform.dx()),
       moveY(transform.dy()) {}
 
+CRasterTarget::tagDevicePoint CRasterTarget::ToDevice(QPoint logical) const {
+    tagDevicePoint p;
+    p.x = scaleX * logical.x() + moveX;
+    p.y = scaleY * logical.y() + moveY;
+    p.nearPicture =
+        p.x >= -kMargin && p.x <= width + kMargin && p.y >= -kMargin && p.y <= height + kMargin;
+    p.fixedX = p.nearPicture ? ToFixed(p.x) : 0;
+    p.fixedY = p.nearPicture ? ToFixed(p.y) : 0;
+    return p;
+}
+
 void CRasterTarget::Polyline(const QPoint* points, int count, QRgb colour) const {
     if (count < 2) return;
     const QRgb opaque = colour | 0xff000000u;
-    QPointF from(scaleX * points[0].x() + moveX, scaleY * points[0].y() + moveY);
+    tagDevicePoint from = ToDevice(points[0]);
     for (int i = 1; i < count; ++i) {
-        const QPointF to(scaleX * points[i].x() + moveX, scaleY * points[i].y() + moveY);
-        if (i > 1 && from.x() >= 0 && from.x() < width - 0.5 && from.y() >= 0 &&
-            from.y() < height - 0.5) {
-            Row(PixelOf(ToFixed(from.y())))[PixelOf(ToFixed(from.x()))] = opaque;
+        const tagDevicePoint to = ToDevice(points[i]);
+        if (i > 1 && from.x >= 0 && from.x < width - 0.5 && from.y >= 0 && from.y < height - 0.5) {
+            Row(PixelOf(from.fixedY))[PixelOf(from.fixedX)] = opaque;
         }
         Segment(from, to, opaque);
         from = to;
     }
 }
 
-void CRasterTarget::Segment(QPointF from, QPointF to, QRgb colour) const {
-    double x1 = from.x(), y1 = from.y(), x2 = to.x(), y2 = to.y();
-    const double left = -kMargin, top = -kMargin;
-    const double right = width + kMargin, bottom = height + kMargin;
-    const bool near = x1 >= left && x1 <= right && y1 >= top && y1 <= bottom && x2 >= left &&
-                      x2 <= right && y2 >= top && y2 <= bottom;
-    if (!near && !ClipToBox(x1, y1, x2, y2, left, top, right, bottom)) return;
-    const int fx1 = ToFixed(x1), fy1 = ToFixed(y1), fx2 = ToFixed(x2), fy2 = ToFixed(y2);
-    if (fx1 == fx2 && fy1 == fy2) return;
-    if (std::abs(fx2 - fx1) < std::abs(fy2 - fy1)) {
-        if (fy1 < fy2) {
-            Walk(fy1, fx1, fy2, fx2, true, colour);
-        } else {
-            Walk(fy2, fx2, fy1, fx1, true, colour);
+void CRasterTarget::Segment(const tagDevicePoint& from, const tagDevicePoint& to,
+                            QRgb colour) const {
+    int fx1 = from.fixedX, fy1 = from.fixedY, fx2 = to.fixedX, fy2 = to.fixedY;
+    if (!from.nearPicture || !to.nearPicture) {
+        double x1 = from.x, y1 = from.y, x2 = to.x, y2 = to.y;
+        if (!ClipToBox(x1, y1, x2, y2, -kMargin, -kMargin, width + kMargin, height + kMargin)) {
+            return;
         }
-    } else if (fx1 < fx2) {
-        Walk(fx1, fy1, fx2, fy2, false, colour);
-    } else {
-        Walk(fx2, fy2, fx1, fy1, false, colour);
+        fx1 = ToFixed(x1);
+        fy1 = ToFixed(y1);
+        fx2 = ToFixed(x2);
+        fy2 = ToFixed(y2);
     }
+    if (fx1 == fx2 && fy1 == fy2) return;
+    // Stitches turn every way, so the axis and the direction are chosen by selection rather than
+    // by branches the processor would guess wrong half of the time.
+    const bool alongY = std::abs(fx2 - fx1) < std::abs(fy2 - fy1);
+    int a1 = alongY ? fy1 : fx1, b1 = alongY ? fx1 : fy1;
+    int a2 = alongY ? fy2 : fx2, b2 = alongY ? fx2 : fy2;
+    const bool backward = a1 > a2;
+    const int lowA = backward ? a2 : a1, lowB = backward ? b2 : b1;
+    a2 = backward ? a1 : a2;
+    b2 = backward ? b1 : b2;
+    Walk(lowA, lowB, a2, b2, alongY, colour);
 }
 
 void CRasterTarget::Walk(int a1, int b1, int a2, int b2, bool alongY, QRgb colour) const {
@@ -132,25 +146,28 @@ void CRasterTarget::Walk(int a1, int b1, int a2, int b2, bool alongY, QRgb colou
     int end = PixelOf(a2);
     if (i >= end) return;
     // Across the walk in 16.16 fixed point, sampled at the pixel centres when the line climbs
-    // and at the pixel edges when it falls, as the painter samples.
-    const std::int64_t step = (std::int64_t(b2 - b1) << 16) / (a2 - a1);
+    // and at the pixel edges when it falls, as the painter samples. The quotient is taken in
+    // doubles, where it costs a fraction of an integer division, and is the same: the numerator
+    // stays far below 2^53, so the rounded quotient never reaches an integer the true one lies
+    // short of, and truncation gives the integer quotient.
+    const std::int64_t step = std::int64_t(double(std::int64_t(b2 - b1) * 65536) / double(a2 - a1));
     const int round = step > 0 ? 32 : 0;
     std::int64_t b = (std::int64_t(b1) << 10) + ((std::int64_t(i) * 64 + round - a1) * step >> 6);
     if (i < 0) {
         b -= i * step;
         i = 0;
     }
-    if (alongY) {
-        end = std::min(end, height);
-        for (; i < end; ++i, b += step) {
-            const int column = int(b >> 16);
-            if (column >= 0 && column < width) Row(i)[column] = colour;
-        }
-    } else {
-        end = std::min(end, width);
-        for (; i < end; ++i, b += step) {
-            const int row = int(b >> 16);
-            if (row >= 0 && row < height) Row(row)[i] = colour;
+    // One loop for both axes: a pixel along the walk and one across it are a stride apart.
+    const qsizetype pixelBytes = qsizetype(sizeof(QRgb));
+    const qsizetype alongStride = alongY ? bytesPerLine : pixelBytes;
+    const qsizetype acrossStride = alongY ? pixelBytes : bytesPerLine;
+    const unsigned acrossLimit = unsigned(alongY ? width : height);
+    end = std::min(end, alongY ? height : width);
+    uchar* along = bits + i * alongStride;
+    for (; i < end; ++i, b += step, along += alongStride) {
+        const int across = int(b >> 16);
+        if (unsigned(across) < acrossLimit) {
+            *reinterpret_cast<QRgb*>(along + across * acrossStride) = colour;
         }
     }
 }

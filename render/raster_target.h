@@ -28,8 +28,19 @@ public:
     void Polyline(const QPoint* points, int count, QRgb colour) const;
 
 private:
+    // A point of a polyline on the device; its 26.6 fixed-point coordinates are only taken when
+    // it lies within the margin about the picture, where they cannot overflow.
+    struct tagDevicePoint {
+        double x;
+        double y;
+        bool nearPicture;
+        int fixedX;
+        int fixedY;
+    };
+
     CRasterTarget(QImage& picture, const QTransform& transform);
-    void Segment(QPointF from, QPointF to, QRgb colour) const;
+    tagDevicePoint ToDevice(QPoint logical) const;
+    void Segment(const tagDevicePoint& from, const tagDevicePoint& to, QRgb colour) const;
     // Steps along the longer axis, a and b in 26.6 fixed point, a1 < a2.
     void Walk(int a1, int b1, int a2, int b2, bool alongY, QRgb colour) const;
     QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(bits + y * bytesPerLine); }
