@@ -53,17 +53,17 @@ public:
           point(block, settings.applyTransform != 0),
           zoom(zoom),
           lines(dc, settings.penWidth, ToQColor(settings.LayerDrawColor(block.layers[0]))) {
-        lines.MoveTo(Plot(point.x, point.y, zoom));
+        lines.MoveTo(point.At(zoom));
     }
 
     void Stitch(int dx, int dy) {
         point.MoveBy(dx, dy);
-        lines.LineTo(Plot(point.x, point.y, zoom));
+        lines.LineTo(point.At(zoom));
     }
 
     void Move(int dx, int dy, bool stitched) {
         point.MoveBy(dx, dy);
-        const QPoint to = Plot(point.x, point.y, zoom);
+        const QPoint to = point.At(zoom);
         if (stitched) {
             lines.LineTo(to);
         } else if (settings.showJumps) {

@@ -17,7 +17,10 @@ CRunningPoint::CRunningPoint(const CEmbData& block, bool applyPlacement)
     : transform(PlacedScale(block, applyPlacement, block.mirrorV),
                 PlacedScale(block, applyPlacement, block.mirrorH),
                 applyPlacement ? block.angle : 0),
-      table(block.records.size() >= CStitchTransform::kTableRecords) {
+      wholeUnit(transform.IsWholeUnit()),
+      signX(transform.SignX()),
+      signY(transform.SignY()),
+      table(!wholeUnit && block.records.size() >= CStitchTransform::kTableRecords) {
     if (table) transform.PrepareRecords();
     if (!applyPlacement) return;
     const POINT position = block.GetPositionPoint();

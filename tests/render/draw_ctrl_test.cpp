@@ -4,6 +4,7 @@
 #include "colour/standard_colors.h"
 #include "model/design_tree/emb_data.h"
 #include "model/design_tree/emb_group.h"
+#include "render/running_point.h"
 #include "render/tenth_mm_mapping.h"
 #include "tests/render/picture.h"
 #include "tests/support/design_builder.h"
@@ -462,6 +463,20 @@ private slots:
         QVERIFY2(missing * 100 < ink, qPrintable(counts));
         QVERIFY2(extra < int(records.size()), qPrintable(counts));
         QVERIFY(test::NearlySame(test::InkBounds(direct), test::InkBounds(painted)));
+    }
+
+    // Blocks neither turned nor scaled are plotted in integers; every point must land where the
+    // plot in doubles puts it, halves and negative points included.
+    void wholeUnitPointsPlotAsInDoubles() {
+        for (int zoom = 10; zoom <= 200; ++zoom) {
+            for (int v = -30000; v <= 30000; ++v) {
+                for (const double at : {double(v), double(v) * 977}) {
+                    if (PlotWholeUnit(at, zoom) != Plot(at, 0, zoom).x()) {
+                        QFAIL(qPrintable(QStringLiteral("%1 at %2 %").arg(at).arg(zoom)));
+                    }
+                }
+            }
+        }
     }
 
     void painterIsLeftAsFound() {
