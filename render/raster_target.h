@@ -39,10 +39,14 @@ private:
     };
 
     CRasterTarget(QImage& picture, const QTransform& transform);
-    tagDevicePoint ToDevice(QPoint logical) const;
-    void Segment(const tagDevicePoint& from, const tagDevicePoint& to, QRgb colour) const;
+    // The steps of one segment are kept inside the polyline's loop: a call for each stitch costs
+    // about as much as drawing its pixels.
+    [[gnu::always_inline]] inline tagDevicePoint ToDevice(QPoint logical) const;
+    [[gnu::always_inline]] inline void Segment(const tagDevicePoint& from, const tagDevicePoint& to,
+                                               QRgb colour) const;
     // Steps along the longer axis, a and b in 26.6 fixed point, a1 < a2.
-    void Walk(int a1, int b1, int a2, int b2, bool alongY, QRgb colour) const;
+    [[gnu::always_inline]] inline void Walk(int a1, int b1, int a2, int b2, bool alongY,
+                                            QRgb colour) const;
     QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(bits + y * bytesPerLine); }
 
     uchar* bits;

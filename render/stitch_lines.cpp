@@ -49,11 +49,6 @@ void CStitchLines::MoveTo(QPoint p) {
     run.push_back(p);
 }
 
-void CStitchLines::LineTo(QPoint p) {
-    if (run.empty()) run.emplace_back();
-    run.push_back(p);
-}
-
 void CStitchLines::DottedLineTo(QPoint p) {
     dottedLines.emplace_back(run.empty() ? QPoint() : run.back(), p);
     MoveTo(p);

@@ -32,7 +32,11 @@ public:
 
     void SetColor(QColor colour);
     void MoveTo(QPoint p);
-    void LineTo(QPoint p);
+    // Once for every stitch of a picture.
+    void LineTo(QPoint p) {
+        if (run.empty()) run.emplace_back();
+        run.push_back(p);
+    }
     void DottedLineTo(QPoint p);
 
 private:
