@@ -233,6 +233,18 @@ std::int32_t CheckStream(const std::vector<tagStatchData>& records, std::vector<
     return IsJump(records[0]) ? CEmbData::kStartsWithJump : CEmbData::kStartsWithStitch;
 }
 
+// Replaces the first count records by leadIn; raises bad_alloc before changing anything.
+void ReplaceLeadIn(std::vector<tagStatchData>& records, std::size_t count,
+                   const std::vector<tagStatchData>& leadIn) {
+    const auto end = records.begin() + std::ptrdiff_t(count);
+    if (leadIn.size() > count) {
+        records.insert(end, leadIn.size() - count, tagStatchData{});
+    } else {
+        records.erase(records.begin() + std::ptrdiff_t(leadIn.size()), end);
+    }
+    std::copy(leadIn.begin(), leadIn.end(), records.begin());
+}
+
 RECT WholeUnitExtents(const std::vector<tagStatchData>& records, int signX, int signY) {
     int x = 0, y = 0;
     tagWholeUnitBox box;
@@ -312,21 +324,24 @@ bool CEmbData::CenterOrigin() {
     const int cx = minX + (maxX - minX) / 2;
     const int cy = maxY + (minY - maxY) / 2;
 
-    std::vector<tagStatchData> centred;
+    // The new lead-in takes the old one's place in the stream itself: only the few records of the
+    // old one are kept aside to put back, rather than a copy of the whole stream.
+    std::vector<tagStatchData> leadIn;
+    std::vector<tagStatchData> oldLeadIn;
     try {
-        const int leadIn = BuildJumpRecords(nullptr, startX - cx, startY - cy);
-        centred.resize(std::size_t(leadIn) + (n - k));
-        BuildJumpRecords(centred.data(), startX - cx, startY - cy);
-        std::copy(records.begin() + std::ptrdiff_t(k), records.end(), centred.begin() + leadIn);
+        leadIn.resize(std::size_t(BuildJumpRecords(nullptr, startX - cx, startY - cy)));
+        BuildJumpRecords(leadIn.data(), startX - cx, startY - cy);
+        oldLeadIn.assign(records.begin(), records.begin() + std::ptrdiff_t(k));
+        ReplaceLeadIn(records, k, leadIn);
     } catch (const std::bad_alloc&) {
         return false;
     }
-    centred.swap(records);
     if (Analyze()) {
         Offset(cx, cy);
         return true;
     }
-    centred.swap(records);
+    // The stream is no longer than it was, so putting the old lead-in back needs no memory.
+    ReplaceLeadIn(records, leadIn.size(), oldLeadIn);
     status = 0;
     boundsDirty = 1;
     Analyze();
