@@ -97,9 +97,18 @@ bool CEmbData::HasLockMarks() const {
 }
 
 RECT CEmbData::GetExtents(int angleArg, bool mirrorHArg, bool mirrorVArg, int scaleArg) const {
+    // The extents under the block's own transform are measured once for each change of it or
+    // of the stream; the writers ask for them again for every record they write.
+    const bool ownTransform = angleArg == angle && mirrorHArg == (mirrorH != 0) &&
+                              mirrorVArg == (mirrorV != 0) &&
+                              PlacedPercent(scaleArg) == PlacedPercent(scale);
+    if (ownTransform && !boundsDirty) return extents;
+    return MeasureExtents(angleArg, mirrorHArg, mirrorVArg, scaleArg);
+}
+
+RECT CEmbData::MeasureExtents(int angleArg, bool mirrorHArg, bool mirrorVArg, int scaleArg) const {
     if (!IsAnalyzed()) return {};
-    // A generated element is regenerated at its size rather than scaled.
-    const int percent = IsCompData() ? 100 : scaleArg;
+    const int percent = PlacedPercent(scaleArg);
     CStitchTransform transform((mirrorVArg ? -1.0 : 1.0) * percent,
                                (mirrorHArg ? -1.0 : 1.0) * percent, angleArg);
     if (transform.IsWholeUnit()) {
@@ -115,7 +124,7 @@ RECT CEmbData::GetBoundRect(int angleArg, bool mirrorHArg, bool mirrorVArg, int 
 void CEmbData::UpdateBounds() {
     if (!boundsDirty) return;
     boundsDirty = 0;
-    extents = GetExtents(angle, mirrorH, mirrorV, scale);
+    extents = MeasureExtents(angle, mirrorH, mirrorV, scale);
 }
 
 std::unique_ptr<CEmbNode> CEmbData::Clone() const {
@@ -262,7 +271,7 @@ RECT WholeUnitExtents(const std::vector<tagStatchData>& records, int signX, int 
 
 bool CEmbData::Analyze() {
     // Most blocks are neither turned nor scaled: their extents come from the checking pass.
-    const int percent = IsCompData() ? 100 : scale;
+    const int percent = PlacedPercent(scale);
     const CStitchTransform transform((mirrorV ? -1.0 : 1.0) * percent,
                                      (mirrorH ? -1.0 : 1.0) * percent, angle);
     if (transform.IsWholeUnit()) {

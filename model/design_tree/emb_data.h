@@ -66,6 +66,8 @@ public:
     bool IsAllLightColors() const;
 
     bool IsAnalyzed() const { return status >= kStartsWithJump; }
+    // A generated element is regenerated at its size rather than scaled.
+    int PlacedPercent(int percent) const { return IsCompData() ? 100 : percent; }
 
     std::vector<CLayerInfo> layers;
     std::vector<tagStatchData> records;
@@ -73,6 +75,10 @@ public:
     // The record (from 0) at which the last check of the stream failed; -1 after one that passed.
     std::int32_t checkFailedAt = -1;
     std::int32_t designClass = 0;
+
+private:
+    // GetExtents without the cache.
+    RECT MeasureExtents(int angle, bool mirrorH, bool mirrorV, int scale) const;
 };
 
 }  // namespace tessel

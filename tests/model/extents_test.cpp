@@ -58,6 +58,7 @@ TEST(GetExtents, NeverTakesACommandForADisplacement) {
     auto block = MakeBlock({S(10, 0), Jump(), S(20, 0), S(5, 5), End()});
     ASSERT_TRUE(block->IsAnalyzed());
     block->records[2] = End();
+    block->boundsDirty = 1;
     EXPECT_EQ(block->GetExtents(0, false, false, 100), (RECT{0, 0, 10, 0}));
     EXPECT_EQ(block->GetExtents(0, false, false, 200), (RECT{0, 0, 20, 0}));
 }
