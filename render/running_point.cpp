@@ -16,12 +16,8 @@ double PlacedScale(const CEmbData& block, bool applyPlacement, bool mirror) {
 CRunningPoint::CRunningPoint(const CEmbData& block, bool applyPlacement)
     : transform(PlacedScale(block, applyPlacement, block.mirrorV),
                 PlacedScale(block, applyPlacement, block.mirrorH),
-                applyPlacement ? block.angle : 0),
-      wholeUnit(transform.IsWholeUnit()),
-      signX(transform.SignX()),
-      signY(transform.SignY()),
-      table(!wholeUnit && block.records.size() >= CStitchTransform::kTableRecords) {
-    if (table) transform.PrepareRecords();
+                applyPlacement ? block.angle : 0) {
+    transform.PrepareRecords(block.records.size());
     if (!applyPlacement) return;
     const POINT position = block.GetPositionPoint();
     x = position.x;

@@ -22,13 +22,15 @@ public:
     CRunningPoint(const CEmbData& block, bool applyPlacement);
 
     void MoveBy(int dx, int dy) {
-        if (wholeUnit) {
-            x += signX * dx;
-            y += signY * dy;
+        // Neither turned nor scaled: the point stays on whole units, each move is the
+        // displacement itself up to the mirrors' signs, and plotting needs no division.
+        if (transform.IsWholeUnit()) {
+            x += transform.SignX() * dx;
+            y += transform.SignY() * dy;
             return;
         }
         double tx, ty;
-        if (table && dx >= -128 && dx <= 127 && dy >= -128 && dy <= 127) {
+        if (transform.Prepared() && dx >= -128 && dx <= 127 && dy >= -128 && dy <= 127) {
             transform.ApplyRecord(MakeStitch(dx, dy), &tx, &ty);
         } else {
             transform.Apply(dx, dy, &tx, &ty);
@@ -45,12 +47,6 @@ public:
 
 private:
     CStitchTransform transform;
-    // Neither turned nor scaled: the point stays on whole units, each move is the displacement
-    // itself up to the mirrors' signs, and plotting needs no division.
-    bool wholeUnit;
-    int signX;
-    int signY;
-    bool table;
 };
 
 // The logical point of the design point (x, y) at display percentage zoomPercent.
@@ -67,7 +63,8 @@ inline int PlotWholeUnit(double v, int zoomPercent) {
 }
 
 inline QPoint CRunningPoint::At(int zoomPercent) const {
-    if (wholeUnit) return {PlotWholeUnit(x, zoomPercent), PlotWholeUnit(y, zoomPercent)};
+    if (transform.IsWholeUnit())
+        return {PlotWholeUnit(x, zoomPercent), PlotWholeUnit(y, zoomPercent)};
     return Plot(x, y, zoomPercent);
 }
 

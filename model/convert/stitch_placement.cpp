@@ -8,13 +8,9 @@ CStitchPlacement::CStitchPlacement(const CEmbData& element, int acrossPercent, i
     // The vertical mirror flips x and the horizontal one flips y.
     : transform((element.mirrorV ? -1.0 : 1.0) * acrossPercent,
                 (element.mirrorH ? -1.0 : 1.0) * downPercent, element.angle),
-      wholeUnit(transform.IsWholeUnit()),
-      signX(transform.SignX()),
-      signY(transform.SignY()),
-      table(!wholeUnit && element.records.size() >= CStitchTransform::kTableRecords),
       x(RoundHalfAway(element.positionX)),
       y(RoundHalfAway(element.positionY)) {
-    if (table) transform.PrepareRecords();
+    transform.PrepareRecords(element.records.size());
 }
 
 }  // namespace tessel

@@ -28,8 +28,9 @@ public:
     }
     // MoveBy for a plain stitch record.
     POINT MoveByRecord(tagStatchData r) {
-        if (wholeUnit) return Shift(signX * r.dx, signY * r.dy);
-        if (!table) return MoveBy(r.dx, r.dy);
+        if (transform.IsWholeUnit())
+            return Shift(transform.SignX() * r.dx, transform.SignY() * r.dy);
+        if (!transform.Prepared()) return MoveBy(r.dx, r.dy);
         double tx, ty;
         transform.ApplyRecord(r, &tx, &ty);
         return Shift(tx, ty);
@@ -44,11 +45,6 @@ public:
 
 private:
     CStitchTransform transform;
-    // The transform gives every displacement back exactly, up to the mirrors' signs.
-    bool wholeUnit;
-    int signX;
-    int signY;
-    bool table;
     double x;
     double y;
 };

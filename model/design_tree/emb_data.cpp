@@ -34,8 +34,7 @@ void ForEachLanding(const std::vector<tagStatchData>& records, Stitch stitch, Mo
 RECT WholeUnitExtents(const std::vector<tagStatchData>& records, int signX, int signY);
 
 RECT TurnedExtents(const std::vector<tagStatchData>& records, CStitchTransform& transform) {
-    const bool table = records.size() >= CStitchTransform::kTableRecords;
-    if (table) transform.PrepareRecords();
+    transform.PrepareRecords(records.size());
     double px = 0, py = 0;
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
     auto land = [&](double tx, double ty) {
@@ -51,7 +50,7 @@ RECT TurnedExtents(const std::vector<tagStatchData>& records, CStitchTransform& 
         transform.Apply(dx, dy, &tx, &ty);
         land(tx, ty);
     };
-    if (table) {
+    if (transform.Prepared()) {
         ForEachLanding(
             records,
             [&](tagStatchData r) {

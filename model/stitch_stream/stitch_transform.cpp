@@ -11,9 +11,13 @@ CStitchTransform::CStitchTransform(double scaleX, double scaleY, int angle)
     const double theta = -angle * kPi / 180;
     cosTheta = std::cos(theta);
     sinTheta = std::sin(theta);
+    wholeUnit = cosTheta == 1 && sinTheta == 0 && (scaleX == 100 || scaleX == -100) &&
+                (scaleY == 100 || scaleY == -100);
 }
 
-void CStitchTransform::PrepareRecords() {
+void CStitchTransform::PrepareRecords(std::size_t recordCount) {
+    if (wholeUnit || recordCount < kTableRecords) return;
+    prepared = true;
     for (int d = -128; d < 128; ++d) {
         const double vx = scaleX * d / 100;
         const double vy = scaleY * d / 100;

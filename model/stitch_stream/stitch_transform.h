@@ -28,9 +28,11 @@ public:
         *y = sinTheta * vx + cosTheta * vy;
     }
 
-    // Fills the table that ApplyRecord reads.
-    void PrepareRecords();
-    // Apply for a plain stitch record, after PrepareRecords.
+    // Fills the table that ApplyRecord reads when a stream of recordCount records is worth it and
+    // the transform is not a whole unit, whose images need no table.
+    void PrepareRecords(std::size_t recordCount);
+    bool Prepared() const { return prepared; }
+    // Apply for a plain stitch record, once Prepared.
     void ApplyRecord(tagStatchData r, double* x, double* y) const {
         const tagImage& a = ofDx[std::size_t(std::uint8_t(r.dx))];
         const tagImage& b = ofDy[std::size_t(std::uint8_t(r.dy))];
@@ -39,10 +41,7 @@ public:
     }
 
     // No turn and whole percents of 100: every image is the displacement itself, exactly.
-    bool IsWholeUnit() const {
-        return cosTheta == 1 && sinTheta == 0 && (scaleX == 100 || scaleX == -100) &&
-               (scaleY == 100 || scaleY == -100);
-    }
+    bool IsWholeUnit() const { return wholeUnit; }
     int SignX() const { return scaleX < 0 ? -1 : 1; }
     int SignY() const { return scaleY < 0 ? -1 : 1; }
 
@@ -57,6 +56,8 @@ private:
     double scaleY;
     double cosTheta;
     double sinTheta;
+    bool wholeUnit;
+    bool prepared = false;
     // Indexed by the record byte, so that negative displacements need no offset.
     std::array<tagImage, 256> ofDx;
     std::array<tagImage, 256> ofDy;
