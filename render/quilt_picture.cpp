@@ -20,6 +20,9 @@ constexpr int kSmallestNumberedCell = 24;
 constexpr int kLargestNumberPixels = 12;
 constexpr int kNumberInset = 3;
 const QColor kNumberColor(90, 90, 90);
+// The plate leaves this many pixels clear round the digits' ink, inside an outline of one pixel.
+constexpr int kPlateMargin = 2;
+const QColor kPlateOutline(160, 160, 160);
 
 }  // namespace
 
@@ -71,12 +74,23 @@ const QImage& CQuiltPicture::CellPicture(const tagCellSpan& across, const tagCel
     return pictures.emplace(key, std::move(picture)).first->second;
 }
 
+void CQuiltPicture::DrawNumber(QPainter& dc, QPoint corner, int number) const {
+    const QString text = QString::number(number);
+    const QPoint baseline =
+        corner + QPoint(kNumberInset, kNumberInset + dc.fontMetrics().ascent());
+    const QRect ink = dc.fontMetrics().tightBoundingRect(text).translated(baseline);
+    const QRect clear = ink.adjusted(-kPlateMargin, -kPlateMargin, kPlateMargin, kPlateMargin);
+    dc.fillRect(clear.adjusted(-1, -1, 1, 1), kPlateOutline);
+    dc.fillRect(clear, cellColor);
+    dc.setPen(kNumberColor);
+    dc.drawText(baseline, text);
+}
+
 void CQuiltPicture::Draw(QPainter& dc, const tagQuiltAxis& across, const tagQuiltAxis& down,
                          QPoint origin, double pixelsPerMm, const QRect& clip, bool numbers) {
     if (!design || across.count <= 0 || down.count <= 0 || pixelsPerMm <= 0) return;
     const QPen previousPen = dc.pen();
     const QFont previousFont = dc.font();
-    dc.setPen(kNumberColor);
     for (int j = 0; j < down.count; ++j) {
         const int top = origin.y() + down.EdgeAt(j, pixelsPerMm);
         const int bottom = origin.y() + down.EdgeAt(j + 1, pixelsPerMm);
@@ -94,9 +108,7 @@ void CQuiltPicture::Draw(QPainter& dc, const tagQuiltAxis& across, const tagQuil
             QFont font = previousFont;
             font.setPixelSize(std::min(kLargestNumberPixels, (bottom - top) / 5));
             dc.setFont(font);
-            dc.drawText(QRect(left + kNumberInset, top + kNumberInset, right - left, bottom - top),
-                        Qt::AlignLeft | Qt::AlignTop,
-                        QString::number(HoopingNumber(across, i, j)));
+            DrawNumber(dc, QPoint(left, top), HoopingNumber(across, i, j));
         }
     }
     dc.setFont(previousFont);

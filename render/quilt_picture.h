@@ -9,6 +9,7 @@
 #include <optional>
 #include <utility>
 
+#include <QColor>
 #include <QImage>
 #include <QPointF>
 #include <QRect>
@@ -52,6 +53,9 @@ public:
     // The design must outlive its use here; a new design, or the same one changed, drops every
     // picture drawn of it. Its stream starts at the hoop's centre.
     void SetDesign(const CEmbData* newDesign);
+    // The colour the cells lie on (white unless set): each hooping number stands on a small plate
+    // of it, so that the number reads over the densest motif.
+    void SetCellColor(QColor colour) { cellColor = colour; }
 
     // The quilt with its top-left corner at origin (device pixels), at pixelsPerMm; only the
     // cells that meet clip are drawn. Numbers are the hooping order, row by row from the top
@@ -76,8 +80,11 @@ private:
 
     // The design as the cell sews it, on a transparent picture one pixel larger each way.
     const QImage& CellPicture(const tagCellSpan& across, const tagCellSpan& down);
+    // The number in the top-left corner of the cell at corner, on its plate.
+    void DrawNumber(QPainter& dc, QPoint corner, int number) const;
 
     CDrawCtrl drawCtrl;
+    QColor cellColor = Qt::white;
     const CEmbData* design = nullptr;
     std::map<std::pair<tagCellSpan, tagCellSpan>, QImage> pictures;
 };

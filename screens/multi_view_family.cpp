@@ -4,9 +4,13 @@
 #include "document/layout_build/built_in_designs.h"
 #include "document/tessel_tool_doc.h"
 #include "files/emb_file.h"
+#include "model/stitch_stream/stitch_record.h"
 #include "render/design_thumbnail.h"
 #include "render/draw_ctrl.h"
 #include "screens/multi_view.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include <QComboBox>
 #include <QPixmap>
@@ -16,18 +20,45 @@ namespace {
 
 // The pictures show each family at this pair of base sizes, which both hoops' collections hold.
 constexpr int kPictureBaseSize = 135;
-// Drawn large and smoothed down to the list's size, a dense motif stays readable instead of
-// running into one dark patch of one-pixel lines.
+// Drawn at twice the list's size and smoothed down, each one-pixel stitch line turns into a thin
+// light one.
 constexpr int kPictureSide = 48;
+// A picture shows the middle of the design, about this many of its strands across: the whole of a
+// dense motif at the list's size is one dark patch, whereas a few strands stand several pixels
+// apart, whatever the family's spacing.
+constexpr double kStrandsShown = 6;
 
-// The family's design drawn from its own file; an empty picture when the file cannot be read.
+// The mean distance between the strands of a line that fills its design: the area it fills over
+// its sewn length (0.1 mm).
+double StrandSpacing(const CEmbData& design) {
+    double length = 0;
+    bool moved = false;
+    for (const tagStatchData record : design.records) {
+        if (IsCommand(record)) {
+            moved = IsMoveCommand(record);
+            continue;
+        }
+        if (!moved) length += std::hypot(record.dx, record.dy);
+        moved = false;
+    }
+    const RECT box = design.GetBoundRect(0, false, false, 100);
+    return length > 0 ? double(box.right - box.left) * (box.top - box.bottom) / length : 0;
+}
+
+// The middle of the family's design drawn from its own file; an empty picture when the file
+// cannot be read.
 QIcon FamilyPicture(const CTesselToolRDoc& doc, int family) {
     CEmbData design;
     CEmbFile reader;
     const std::filesystem::path path = BuiltInDesignPath(
         doc.InstallFolder(), doc.HoopIndex(), family, kPictureBaseSize, kPictureBaseSize);
     if (!reader.ReadFile(path, &design) || !design.CenterOrigin()) return {};
-    return QIcon(QPixmap::fromImage(MakeFittedThumbnail(CDrawCtrl(), design, kPictureSide)));
+    // A thumbnail's half extent spans kThumbnailZoom % of its side.
+    const int shown = std::min(int(kStrandsShown * StrandSpacing(design)),
+                               kPictureBaseSize * 10) *
+                      kThumbnailZoom / 100;
+    return QIcon(
+        QPixmap::fromImage(MakeDesignThumbnail(CDrawCtrl(), design, shown, shown, kPictureSide)));
 }
 
 QString FamilyTitle(const CMotifFamily& family) {

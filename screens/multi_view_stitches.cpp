@@ -92,6 +92,7 @@ void CMultiView::DrawStitchedGrid(QPainter& dc, int x0, int y0) {
         const int y = y0 + down.EdgeAt(j, pixelsPerMm);
         if (y >= 0 && y < clientHeight) dc.drawLine(x0, y, x0 + quiltSize.width(), y);
     }
+    quilt.SetCellColor(kStitchedCellColor);
     quilt.Draw(dc, across, down, QPoint(x0, y0), pixelsPerMm, client, true);
 }
 

@@ -59,10 +59,12 @@ int RenderQuilt(const QCommandLineParser& parser, const QString& in, const QStri
             QStringLiteral("%1: too large at %2 %; try a smaller --zoom").arg(in).arg(zoom));
     }
 
+    const QColor back = ToQColor(DesignBackColor(design));
     CQuiltPicture quilt;
     quilt.SetDesign(&design);
+    quilt.SetCellColor(back);
     const auto paint = [&](QPainter& dc) {
-        dc.fillRect(QRect(QPoint(0, 0), size), ToQColor(DesignBackColor(design)));
+        dc.fillRect(QRect(QPoint(0, 0), size), back);
         const QPoint origin(kMarginPixels, kMarginPixels);
         dc.setPen(QColor(200, 200, 200));
         dc.drawRect(QRect(origin, quiltSize - QSize(1, 1)));

@@ -7,7 +7,6 @@
 #include <map>
 #include <numbers>
 #include <random>
-#include <set>
 #include <utility>
 
 namespace tessel {
@@ -34,15 +33,20 @@ struct CNode {
 // turned half round, so its detours hang from the other pairs of columns.
 class CUpperForest {
 public:
-    // columns x rows cells; roots only on the middle row's even columns, the first always one.
+    // columns x rows cells; a tree stands on every even column of the middle row, so that the line
+    // leaves the middle row at every pair of columns, up or down, and never runs along it further
+    // than a spacing: fewer roots leave a straight strand through the hooping, which runs on
+    // through the hoopings beside it.
     CUpperForest(int columns, int rows, std::uint32_t seed) : columns_(columns), rows_(rows) {
         const int cells = columns * rows;
         const int root = cells;
         std::vector<int> parent(std::size_t(cells) + 1, -1);
         std::vector<bool> inTree(std::size_t(cells) + 1, false);
         inTree[std::size_t(root)] = true;
-        inTree[0] = true;
-        parent[0] = root;
+        for (int column = 0; column < columns; column += 2) {
+            inTree[std::size_t(column)] = true;
+            parent[std::size_t(column)] = root;
+        }
         // Wilson's walks: each a random walk from a cell until it meets the forest, its loops
         // erased by the last way out of each cell it passed.
         std::mt19937 random(seed);
@@ -71,7 +75,6 @@ public:
             const int column = cell % columns, row = cell / columns;
             const CNode bottomLeft{2 * column, 2 * row + 1};
             if (up == root) {
-                roots_.insert(column);
                 Unlink(bottomLeft, {bottomLeft.i + 1, bottomLeft.k});
                 continue;
             }
@@ -92,8 +95,6 @@ public:
             }
         }
     }
-
-    bool IsRoot(int column) const { return roots_.contains(column); }
 
     // The detour of the tree rooted at column: from its bottom-left point to its bottom-right one.
     std::vector<CNode> Walk(int column) const {
@@ -117,7 +118,6 @@ private:
         if (column + 1 < columns_) ways.push_back(cell + 1);
         if (row > 0) ways.push_back(cell - columns_);
         if (row + 1 < rows_) ways.push_back(cell + columns_);
-        if (row == 0 && column % 2 == 0) ways.push_back(columns_ * rows_);
         return ways;
     }
 
@@ -134,7 +134,6 @@ private:
     int columns_;
     int rows_;
     std::map<CNode, std::vector<CNode>> links_;
-    std::set<int> roots_;
 };
 
 // The largest even count, at least 2, of parts of length / (2 count + extra) no shorter than the
@@ -197,9 +196,9 @@ std::vector<MotifPoint> TraceStippleMotif(int width, int height) {
     std::vector<MotifPoint> corners{{-width / 2.0, 0}};
     for (int pair = 0; pair < pairs / 2; ++pair) {
         std::vector<CNode> detour;
-        if (pair % 2 == 0 && forest.IsRoot(pair)) {
+        if (pair % 2 == 0) {
             detour = forest.Walk(pair);
-        } else if (pair % 2 == 1 && forest.IsRoot(pairs - 1 - pair)) {
+        } else {
             const std::vector<CNode> above = forest.Walk(pairs - 1 - pair);
             for (auto node = above.rbegin(); node != above.rend(); ++node)
                 detour.push_back(turned(*node));

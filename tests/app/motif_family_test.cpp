@@ -51,6 +51,15 @@ QComboBox& FamilyBox(CRealAppFixture& f) {
     return *f.Frame().Ribbon().ChoiceBox(ID_MOTIF_FAMILY);
 }
 
+// How much of a picture is ink: the mean darkness of its pixels, 0 for white and 1 for black.
+double InkCoverage(const QImage& picture) {
+    double darkness = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            darkness += 1 - qGray(picture.pixel(x, y)) / 255.0;
+    return darkness / (picture.width() * picture.height());
+}
+
 QImage MultiPicture(CRealAppFixture& f) {
     return f.app->Screen(kMultipleLayoutScreen)->Widget()->grab().toImage();
 }
@@ -72,11 +81,14 @@ private slots:
         QCOMPARE(box->count(), int(kMotifFamilies.size()));
         QCOMPARE(box->currentIndex(), 0);
         QCOMPARE(box->itemText(kWaves), QStringLiteral("Waves"));
-        // Each family's picture is drawn from its own design, so no two are alike.
+        // Each family's picture is drawn from its own design, so no two are alike, and at the
+        // list's size its strands stand apart.
         std::vector<QImage> pictures;
         for (int i = 0; i < box->count(); ++i) {
-            const QImage picture = box->itemIcon(i).pixmap(32).toImage();
+            const QImage picture = box->itemIcon(i).pixmap(box->iconSize()).toImage();
             QVERIFY2(!picture.isNull(), qPrintable(box->itemText(i)));
+            // Drawn whole, the stipple covers over half of it and the other families a third.
+            QVERIFY2(InkCoverage(picture) < 0.2, qPrintable(box->itemText(i)));
             for (const QImage& other : pictures) QVERIFY(picture != other);
             pictures.push_back(picture);
         }

@@ -1,6 +1,6 @@
 // The meander is a stipple: at every base size of both hoops its line, and the lines of its
 // neighbours across and down, never cross, keep their strands apart and leave no gap wider than
-// its spacing.
+// its spacing, and nowhere runs on straight along its middle row.
 #include "data/collection/collection_design.h"
 #include "data/collection/motif_families.h"
 #include "data/collection/stipple_motif.h"
@@ -20,6 +20,8 @@ namespace tessel {
 namespace {
 
 constexpr int kMeander = 1;
+// The base sizes of the two hoops, mm.
+const std::vector<std::vector<int>> kHoopBaseSizes = {{110, 135, 165, 200}, {95, 115, 135, 165}};
 
 struct CSegment {
     POINT a, b;
@@ -94,8 +96,7 @@ TEST(Stipple, NeverCrossesKeepsItsStrandsApartAndLeavesNoGapAtEveryBaseSize) {
     const double gap = MotifTraits(kMeander).strandGap;
     // Two points of the line closer along it than half a turn round the gap may be nearer.
     const double apart = gap * std::numbers::pi / 2;
-    const std::vector<std::vector<int>> hoops = {{110, 135, 165, 200}, {95, 115, 135, 165}};
-    for (const std::vector<int>& sizes : hoops)
+    for (const std::vector<int>& sizes : kHoopBaseSizes)
         for (const int width : sizes)
             for (const int height : sizes) {
                 SCOPED_TRACE(testing::Message() << width << "x" << height);
@@ -133,6 +134,27 @@ TEST(Stipple, NeverCrossesKeepsItsStrandsApartAndLeavesNoGapAtEveryBaseSize) {
                         widest = std::max(widest, nearest);
                     }
                 EXPECT_LE(widest, 1.25 * kStippleLeastSpacing);
+            }
+}
+
+// The middle row is where the line enters and leaves, and it lines up with the middle rows of the
+// hoopings beside it: a stretch of it without a detour shows as one straight strand through the
+// whole row of the quilt.
+TEST(Stipple, LeavesItsMiddleRowAtEveryPairOfColumns) {
+    for (const std::vector<int>& sizes : kHoopBaseSizes)
+        for (const int width : sizes)
+            for (const int height : sizes) {
+                SCOPED_TRACE(testing::Message() << width << "x" << height);
+                const std::vector<MotifPoint> line = TraceStippleMotif(width * 10, height * 10);
+                double longest = 0, run = 0;
+                for (std::size_t n = 1; n < line.size(); ++n) {
+                    const bool along = line[n].y == 0 && line[n - 1].y == 0;
+                    run = along ? run + std::abs(line[n].x - line[n - 1].x) : 0;
+                    longest = std::max(longest, run);
+                }
+                // Between two detours the line runs along the row for less than a spacing; a
+                // pair of columns without one makes it three.
+                EXPECT_LT(longest, kStippleLeastSpacing);
             }
 }
 

@@ -1,5 +1,5 @@
 // The quilt picture: cells of a lock-marked outline drawn edge to edge, the adjusted outermost
-// column, and the hooping numbers, checked by their pixels.
+// column, and the hooping numbers on their plates over dense stitches, checked by their pixels.
 #include "render/quilt_picture.h"
 
 #include "tests/render/picture.h"
@@ -48,17 +48,33 @@ std::unique_ptr<CEmbData> SmallOffCentreOutline() {
     return block;
 }
 
+// Rows a millimetre apart over the whole of a 50 x 30 mm cell, as dense as a stipple seen from
+// afar: whatever lies in a cell's corner lies over stitches.
+std::unique_ptr<CEmbData> DenseRows() {
+    Records records{test::Jump(), test::S(-125, -75), test::Jump(), test::S(-125, -75)};
+    for (int row = 0; row <= 30; ++row) {
+        const int dx = row % 2 == 0 ? 50 : -50;
+        for (int k = 0; k < 10; ++k) records.push_back(test::S(dx, 0));
+        if (row < 30) records.push_back(test::S(0, 10));
+    }
+    records.push_back(test::End());
+    auto block = test::MakeBlock(records);
+    block->layers[0].standardIndex = 1;
+    return block;
+}
+
 constexpr QPoint kQuiltOrigin(10, 10);
 // 2 pixels a millimetre: cells of 50 x 30 mm are 100 x 60 pixels, their centres 50 and 30 pixels
 // in.
 constexpr double kPixelsPerMm = 2;
 
 QImage DrawQuilt(const CEmbData& design, const tagQuiltAxis& across, const tagQuiltAxis& down,
-                 bool numbers) {
-    QImage canvas = test::MakeCanvas({340, 160});
+                 bool numbers, QColor cellColor = Qt::white) {
+    QImage canvas = test::MakeCanvas({340, 160}, test::kUnitDpi, cellColor);
     QPainter dc(&canvas);
     CQuiltPicture quilt;
     quilt.SetDesign(&design);
+    quilt.SetCellColor(cellColor);
     quilt.Draw(dc, across, down, kQuiltOrigin, kPixelsPerMm, canvas.rect(), numbers);
     dc.end();
     return canvas;
@@ -146,25 +162,42 @@ private slots:
         QCOMPARE(test::InkBounds(quilt), firstCell.united(firstCell.translated(200, 60)));
     }
 
-    void numbersFollowTheHoopingOrder() {
-        const auto design = LockMarkedOutline();
-        const QImage quilt = DrawQuilt(*design, {3, 50, 50}, {2, 30, 30}, true);
+    // Each number stands where it always stood, on a plate of the cell's colour that keeps the
+    // stitches two pixels clear of its digits, inside a thin outline; the stitches run on round it.
+    void numbersStandOnPlatesInTheHoopingOrder() {
+        const auto design = DenseRows();
+        const QColor cellColor(250, 250, 250);
+        const QImage quilt = DrawQuilt(*design, {3, 50, 50}, {2, 30, 30}, true, cellColor);
         // Row by row from the top left: the second row starts at 4.
         for (int j = 0; j < 2; ++j) {
             for (int i = 0; i < 3; ++i) {
-                const QRect box(kQuiltOrigin.x() + 100 * i + 2, kQuiltOrigin.y() + 60 * j + 2, 40,
-                                20);
-                QImage expected = test::MakeCanvas(quilt.size());
-                QPainter dc(&expected);
+                const int number = j * 3 + i + 1;
+                const QPoint corner = kQuiltOrigin + QPoint(100 * i, 60 * j);
+                QImage alone = test::MakeCanvas(quilt.size(), test::kUnitDpi, cellColor);
+                QPainter dc(&alone);
                 QFont font = dc.font();
                 font.setPixelSize(12);
                 dc.setFont(font);
                 dc.setPen(QColor(90, 90, 90));
-                dc.drawText(QRect(box.topLeft() + QPoint(1, 1), QSize(100, 60)),
-                            Qt::AlignLeft | Qt::AlignTop, QString::number(j * 3 + i + 1));
+                dc.drawText(QRect(corner + QPoint(3, 3), QSize(100, 60)),
+                            Qt::AlignLeft | Qt::AlignTop, QString::number(number));
                 dc.end();
-                QVERIFY(test::InkCount(expected.copy(box)) > 0);
-                QCOMPARE(quilt.copy(box), expected.copy(box));
+                const QRect digits = test::InkBounds(alone, cellColor);
+                QVERIFY(!digits.isEmpty());
+                const QRect clear = digits.adjusted(-2, -2, 2, 2);
+                QCOMPARE(quilt.copy(clear), alone.copy(clear));
+                const QRect plate = clear.adjusted(-1, -1, 1, 1);
+                // Every pixel round the clear part is the outline's.
+                const QColor outlineColor(160, 160, 160);
+                QImage ring = quilt.copy(plate);
+                QPainter(&ring).fillRect(ring.rect().adjusted(1, 1, -1, -1), outlineColor);
+                QCOMPARE(test::CountPixels(ring, test::Is(outlineColor)),
+                         plate.width() * plate.height());
+                // Stitches close round the plate on every side but the cell's edge.
+                const QRect right(plate.right() + 1, plate.top(), 3, plate.height());
+                const QRect below(plate.left(), plate.bottom() + 1, plate.width(), 3);
+                QVERIFY(test::InkCount(quilt.copy(right), cellColor) > 0);
+                QVERIFY(test::InkCount(quilt.copy(below), cellColor) > 0);
             }
         }
     }
