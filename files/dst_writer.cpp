@@ -39,7 +39,7 @@ std::string LabelField(const std::string& label) {
 std::string Number(long value, int digits) {
     long largest = 1;
     for (int i = 0; i < digits; ++i) largest *= 10;
-    char text[16];
+    char text[24];  // room for any long, sign and all
     std::snprintf(text, sizeof text, "%*ld", digits, std::min(value, largest - 1));
     return text;
 }
