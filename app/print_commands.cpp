@@ -4,15 +4,25 @@
 
 #include "app/frame/main_frame.h"
 #include "document/tessel_tool_doc.h"
+#include "files/whole_file_writer.h"
 #include "print/emb_tessel_print.h"
 #include "print/print_job.h"
 #include "print/printer_paper.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <span>
 
 namespace tessel {
 
@@ -20,13 +30,52 @@ bool CTesselToolRApp::CanPrint() const {
     return currentScreen == kSinglePatternScreen && document->Design().IsAnalyzed();
 }
 
+namespace {
+
+// The error number of the write, 0 when the file holds the job whole. The pages are made in
+// memory on the printer's page layout and the file takes its name only once every byte is on
+// the drive, so that a print that fails, on a full drive say, leaves the file that was there.
+int PrintToFile(CEmbTesselPrint& printObject, const tagPrintSource& source,
+                const QPrinter& device) {
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pages(&pdf);
+        pages.setResolution(device.resolution());
+        pages.setPageLayout(device.pageLayout());
+        pages.setTitle(device.docName());
+        pages.setCreator(device.creator());
+        const tagPageRange range = PrinterPageRange(device);
+        if (!PrintJob(printObject, source, pages, range.first, range.last)) return EIO;
+    }
+    const QByteArray& bytes = pdf.data();
+    return WriteWholeFile(
+        std::filesystem::path(QFile::encodeName(device.outputFileName()).toStdString()),
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                  std::size_t(bytes.size())));
+}
+
+QString WriteFailure(int error) {
+    return error == kReadBackDiffers ? QStringLiteral("the drive gave back other bytes")
+                                     : QString::fromLocal8Bit(std::strerror(error));
+}
+
+}  // namespace
+
 void CTesselToolRApp::RunPrintJob(const tagPrintSource& source, QPrinter& device) {
+    if (device.outputFormat() == QPrinter::PdfFormat) {
+        const int error = PrintToFile(*printObject, source, device);
+        if (error == 0) return;
+        QMessageBox::warning(
+            frame.get(), QStringLiteral("TesselTool"),
+            tr("The templates could not be printed to \"%1\": %2.")
+                .arg(QDir::toNativeSeparators(device.outputFileName()), WriteFailure(error)));
+        return;
+    }
     if (PrintJob(*printObject, source, device)) return;
     QMessageBox::warning(
         frame.get(), QStringLiteral("TesselTool"),
-        tr("The templates could not be printed on \"%1\".")
-            .arg(device.outputFormat() == QPrinter::NativeFormat ? device.printerName()
-                                                                 : device.outputFileName()));
+        tr("The templates could not be printed on \"%1\".").arg(device.printerName()));
 }
 
 bool CTesselToolRApp::OnPrintCommand(int id) {

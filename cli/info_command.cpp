@@ -122,13 +122,18 @@ QJsonObject Describe(const QString& path, const CEmbTesselFile& file, const CEmb
     return object;
 }
 
+// DST and EXP files, and files written without one, record no hoop.
+QString HoopText(int hoopCode) {
+    return hoopCode == CEmbFile::kNoHoop ? QStringLiteral("none") : QString::number(hoopCode);
+}
+
 void PrintText(QTextStream& out, const QJsonObject& d) {
     const QJsonArray extents = d[QStringLiteral("extents")].toArray();
     out << ShownPath(d[QStringLiteral("path")].toString()) << " ("
         << d[QStringLiteral("type")].toString() << ")\n"
         << "  stitches: " << d[QStringLiteral("records")].toInt()
         << "  status: " << d[QStringLiteral("status")].toInt()
-        << "  hoop: " << d[QStringLiteral("hoop")].toInt()
+        << "  hoop: " << HoopText(d[QStringLiteral("hoop")].toInt())
         << "  class: " << d[QStringLiteral("designClass")].toInt() << "\n"
         << "  size: " << (extents[0].toInt() + extents[2].toInt()) / 10.0 << " x "
         << (extents[1].toInt() + extents[3].toInt()) / 10.0 << " mm\n";

@@ -239,16 +239,16 @@ void CEmbCompData::MeasureArcRadius() {
 }
 
 void CEmbCompData::FinishGenerated() {
-    std::vector<tagStatchData> kept;
-    kept.reserve(records.size());
+    // The glyph boundaries and the pairs that follow them go, in place.
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (IsCommand(records[i], StitchCommand(kGlyphBoundary))) {
             ++i;
             continue;
         }
-        kept.push_back(records[i]);
+        records[kept++] = records[i];
     }
-    records = std::move(kept);
+    records.resize(kept);
     if (Analyze()) CenterOrigin();
 }
 

@@ -169,8 +169,9 @@ int CExpand::SatinEndSkip() const {
 void CExpand::StitchRun(const tagPathElement& element) {
     const tagPointD start = endPoint, end = element.placed[0];
     const long long steps = StepCount(Distance(start, end) / kRunningStep);
-    const long long last = steps - RunEndSkip(element);
-    for (long long k = RunStartSkip(); k <= last && !output.Overflowed(); ++k) {
+    const long long first = RunStartSkip(), last = steps - RunEndSkip(element);
+    output.Reserve(last - first + 1);
+    for (long long k = first; k <= last && !output.Overflowed(); ++k) {
         needle.RunTo(TruncatePoint(Lerp(start, end, k, steps)));
     }
     endPoint = end;
@@ -182,6 +183,7 @@ void CExpand::StitchArcRun(const tagPathElement& element) {
     const long long steps = StepCount(arc.Length() / kRunningStep);
     const double stepAngle = arc.sweep / double(steps);
     const long long first = RunStartSkip(), last = steps - RunEndSkip(element);
+    output.Reserve(last - first + 1);
     tagPointD radius{start.x - arc.centre.x, start.y - arc.centre.y};
     for (long long k = 0; k <= last && !output.Overflowed(); ++k) {
         if (k >= first) {
@@ -207,6 +209,8 @@ void CExpand::StitchSatin(const tagPathElement& element) {
     const double meanLength = (Distance(from[0], to[0]) + Distance(from[1], to[1])) / 2;
     const long long steps = StepCount(meanLength / param.satinSpacing);
     const long long last = steps - SatinEndSkip();
+    // Each penetration is at least one pair on each edge.
+    output.Reserve(2 * (last + 1));
     for (long long k = 0; k <= last && !output.Overflowed(); ++k) {
         for (int edge = 0; edge < 2; ++edge) {
             needle.SatinTo(
@@ -233,6 +237,8 @@ void CExpand::StitchArcSatin(const tagPathElement& element) {
     const double meanLength = (arcs[0].Length() + arcs[1].Length()) / 2;
     const long long steps = StepCount(meanLength / param.satinSpacing);
     const long long last = steps - SatinEndSkip();
+    // Each penetration is at least one pair on each edge.
+    output.Reserve(2 * (last + 1));
     for (long long k = 0; k <= last && !output.Overflowed(); ++k) {
         for (std::size_t edge = 0; edge < 2; ++edge) {
             const tagArc& arc = arcs[edge];

@@ -27,6 +27,7 @@ CNeedleRules::tagStep CNeedleRules::SplitOffLongMoves(tagStep rest) {
     if (std::abs(major) <= kMaxPairValue) return rest;
     const int sign = major < 0 ? -1 : 1;
     const int steps = std::abs(major) / kMaxPairValue;
+    out.Reserve(steps);
     // Each step's minor part is the difference of the truncated running totals, so that the part
     // left over stays within one pair however many steps there are.
     int minorDone = 0;

@@ -9,18 +9,13 @@ bool CStitchOutput::Allocate() {
     // the buffer for a stream that mostly needs one or two.
     buffer.reset(new (std::nothrow) std::uint8_t[kCapacity]);
     length = 0;
-    overflow = false;
-    return buffer != nullptr;
+    overflow = buffer == nullptr;
+    return !overflow;
 }
 
-void CStitchOutput::Pair(std::uint8_t first, std::uint8_t second) {
-    if (!buffer || kCapacity - length < 2) {
-        overflow = true;
-        return;
-    }
-    buffer[length] = first;
-    buffer[length + 1] = second;
-    length += 2;
+void CStitchOutput::Reserve(long long pairs) {
+    // The end escape is one more pair.
+    if (pairs > 0 && std::size_t(pairs) >= (kCapacity - length) / 2) overflow = true;
 }
 
 void CStitchOutput::Escape(std::uint8_t code, int dx, int dy) {

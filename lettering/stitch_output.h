@@ -20,8 +20,21 @@ public:
     bool Allocate();
 
     // A pair that does not fit is dropped and remembered; writing goes on so that the caller
-    // learns of the overflow only at the end.
-    void Pair(std::uint8_t first, std::uint8_t second);
+    // learns of the overflow only at the end. Once overflowed, every later pair is dropped too.
+    void Pair(std::uint8_t first, std::uint8_t second) {
+        // Written here, in the header, since every penetration comes through it.
+        if (overflow || kCapacity - length < 2) {
+            overflow = true;
+            return;
+        }
+        buffer[length] = first;
+        buffer[length + 1] = second;
+        length += 2;
+    }
+    // Overflowed from now on when fewer than `pairs` more pairs fit before the end escape:
+    // penetrations that must write that many are refused before the first is written, rather
+    // than filling the buffer for a stream that is then thrown away.
+    void Reserve(long long pairs);
     void Stitch(int dx, int dy) { Pair(std::uint8_t(dx), std::uint8_t(dy)); }
     void Escape(std::uint8_t code, int dx, int dy);
     void End() { Pair(std::uint8_t(kCommandMark), kEnd); }
@@ -33,7 +46,8 @@ public:
 private:
     std::unique_ptr<std::uint8_t[]> buffer;
     std::size_t length = 0;
-    bool overflow = false;
+    // Without a buffer nothing fits.
+    bool overflow = true;
 };
 
 }  // namespace tessel

@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace tessel {
 namespace {
 
@@ -63,14 +65,24 @@ QString UnescapedKey(QStringView key) {
     return result.split(u'/', Qt::SkipEmptyParts).join(u'/');
 }
 
+bool IsPlainKeyCharacter(char16_t u) {
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') ||
+           u == u'_' || u == u'-' || u == u'.';
+}
+
 void EscapeKey(QStringView key, QString* out) {
     static const char kHex[] = "0123456789ABCDEF";
+    // Our own keys are plain throughout: taken whole.
+    if (std::all_of(key.begin(), key.end(),
+                    [](QChar c) { return IsPlainKeyCharacter(c.unicode()); })) {
+        *out += key;
+        return;
+    }
     for (const QChar c : key) {
         const char16_t u = c.unicode();
         if (u == u'/') {
             *out += '\\';
-        } else if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') ||
-                   (u >= u'0' && u <= u'9') || u == u'_' || u == u'-' || u == u'.') {
+        } else if (IsPlainKeyCharacter(u)) {
             *out += c;
         } else if (u <= 0xff) {
             *out += '%';
@@ -151,6 +163,15 @@ void EscapeValue(const tagIniValue& value, QString* out) {
     // Quoted always: spaces at the ends, commas, ';' and '=' then need no thought.
     *out += u'"';
     if (value.text.startsWith(u'@')) *out += u'@';
+    // Most values hold no control character, quote or backslash: taken whole.
+    if (std::none_of(value.text.begin(), value.text.end(), [](QChar c) {
+            const char16_t u = c.unicode();
+            return u < 0x20 || u == 0x7f || u == u'"' || u == u'\\';
+        })) {
+        *out += value.text;
+        *out += u'"';
+        return;
+    }
     bool afterNumericEscape = false;
     for (const QChar c : value.text) {
         const char16_t u = c.unicode();

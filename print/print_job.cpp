@@ -62,13 +62,16 @@ bool PrintJob(CEmbTesselPrint& printer, const tagPrintSource& source, QPagedPain
     return dc.end();
 }
 
-bool PrintJob(CEmbTesselPrint& printer, const tagPrintSource& source, QPrinter& device) {
+tagPageRange PrinterPageRange(const QPrinter& device) {
     // The range of an earlier dialog stays in the printer; it holds only while the printer says
     // that a range is to be printed.
-    if (device.printRange() != QPrinter::PageRange) {
-        return PrintJob(printer, source, static_cast<QPagedPaintDevice&>(device));
-    }
-    return PrintJob(printer, source, device, device.fromPage(), device.toPage());
+    if (device.printRange() != QPrinter::PageRange) return {};
+    return {device.fromPage(), device.toPage()};
+}
+
+bool PrintJob(CEmbTesselPrint& printer, const tagPrintSource& source, QPrinter& device) {
+    const tagPageRange range = PrinterPageRange(device);
+    return PrintJob(printer, source, device, range.first, range.last);
 }
 
 }  // namespace tessel

@@ -46,4 +46,11 @@ bool PrintJob(CEmbTesselPrint& printer, const tagPrintSource& source, QPagedPain
 // The same with the printer's own page range, as its print dialog left it.
 bool PrintJob(CEmbTesselPrint& printer, const tagPrintSource& source, QPrinter& device);
 
+// The first and last page of that range, 1 and 0 for the whole job.
+struct tagPageRange {
+    int first = 1;
+    int last = 0;
+};
+tagPageRange PrinterPageRange(const QPrinter& device);
+
 }  // namespace tessel

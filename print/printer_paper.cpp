@@ -45,11 +45,17 @@ std::optional<QPageSize> PaperNamed(const QString& name) {
     const auto plain = [](QString text) { return text.remove(QLatin1Char(' ')).toLower(); };
     const QString wanted = plain(name);
     if (wanted.isEmpty()) return std::nullopt;
+    // Printers and other programs call the American sizes "US Letter" and "US Legal".
+    const QString withoutUs = wanted.startsWith(QLatin1String("us")) ? wanted.sliced(2) : QString();
     for (int id = 0; id <= int(QPageSize::LastPageSize); ++id) {
         const auto size = QPageSize::PageSizeId(id);
         if (size == QPageSize::Custom) continue;
-        if (plain(QPageSize::key(size)) == wanted || plain(QPageSize::name(size)) == wanted) {
-            return QPageSize(size);
+        // Qt joins a size's other names to its first with "/": "Letter / ANSI A".
+        QStringList names = QPageSize::name(size).split(QLatin1Char('/'));
+        names << QPageSize::name(size) << QPageSize::key(size);
+        for (const QString& each : names) {
+            const QString known = plain(each);
+            if (known == wanted || known == withoutUs) return QPageSize(size);
         }
     }
     return std::nullopt;

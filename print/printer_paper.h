@@ -29,8 +29,8 @@ QPageSize LocalePaper();
 QPageSize JobPaper(const tagPrinterPaper& printer, const std::optional<QPageSize>& picked,
                    const QPageSize& localePaper);
 
-// The standard page size of that name ("A4", "letter", "US Letter", "Tabloid"), without regard
-// to case and spaces.
+// The standard page size of that name ("A4", "letter", "US Letter", "ANSI A", "Tabloid"),
+// without regard to case and spaces.
 std::optional<QPageSize> PaperNamed(const QString& name);
 // The common names, for messages: "A3, A4, A5, ...".
 QString CommonPaperNames();

@@ -12,5 +12,5 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QLatin1String(tessel::kModelPickerTitle));
     const auto store = tessel::OpenSettingsStore();
     tessel::CModelPickerApp picker(*store, QApplication::applicationDirPath());
-    return picker.Run();
+    return picker.Run([&store] { return tessel::SettingsDamageMessage(store->CheckHives()); });
 }

@@ -2,21 +2,31 @@
 #include "companions/model_picker/model_picker_app.h"
 
 #include "companions/model_picker/model_picker_dlg.h"
+#include "companions/model_picker/model_picker_title.h"
 #include "companions/model_picker/model_table.h"
 #include "platform/single_instance.h"
+
+#include <QMessageBox>
+#include <QTimer>
 
 namespace tessel {
 
 CModelPickerApp::CModelPickerApp(CSettingsStore& store, QString programFolder)
     : setting(store), programFolder(std::move(programFolder)) {}
 
-int CModelPickerApp::Run() {
+int CModelPickerApp::Run(const std::function<QString()>& settingsDamage) {
     CSingleInstance instance(QStringLiteral("MODELPICKER_MUTEX"));
     if (instance.Claim() != CSingleInstance::kFirstCopy) return 0;
     LoadMachineType();
     CModelPickerDlg dialog(setting, machineType, programFolder);
     QObject::connect(&instance, &CSingleInstance::raiseRequested, &dialog,
                      &CModelPickerDlg::RestoreAndRaise);
+    const QString damage = settingsDamage ? settingsDamage() : QString();
+    if (!damage.isEmpty()) {
+        QTimer::singleShot(0, &dialog, [&dialog, damage] {
+            QMessageBox::warning(&dialog, QLatin1String(kModelPickerTitle), damage);
+        });
+    }
     dialog.exec();
     return 0;
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace tessel {
 
 class CSettingsStore;
@@ -15,8 +17,10 @@ public:
     CModelPickerApp(CSettingsStore& store, QString programFolder);
 
     // Runs the program to its end and gives its exit code. A second copy only asks the first to
-    // come forward.
-    int Run();
+    // come forward. settingsDamage, when given, is asked once the stored model is read: what the
+    // store found damaged and mended, in words, which the program tells in a message over its
+    // dialog; empty when nothing was.
+    int Run(const std::function<QString()>& settingsDamage = {});
 
     // Ensures the settings key and reads the model into machineType; a value that is not a valid
     // model is stored again as the default.

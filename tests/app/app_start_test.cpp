@@ -4,13 +4,18 @@
 #include "document/tessel_tool_doc.h"
 #include "platform/single_instance.h"
 #include "tests/app/app_fixture.h"
+#include "tests/app/loop_volume.h"
 #include "tests/companions/qtest_cases.h"
 #include "tests/document_edit/fixtures.h"
 
+#include <QMessageBox>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
 
 namespace tessel {
 
@@ -187,6 +192,52 @@ private slots:
         // The job carries the layout's name.
         QVERIFY(bytes.contains("/Title (\xfe\xff"));
         QCOMPARE(app.Printer().docName(), QString::fromStdString(app.Doc().Title()));
+    }
+
+    // Print to File on a drive with too little room for the pages says so and leaves the file
+    // that was there; with room again, the file is the new job, whole.
+    void PrintToFileThatDoesNotFitKeepsTheFileThatWasThere() {
+        test::CLoopVolume volume(1024);
+        if (!volume.Mounted()) QSKIP(qPrintable(volume.Reason()));
+        QVERIFY(fixture->Start());
+        CTesselToolRApp& app = *fixture->app;
+        QVERIFY(BuildSquareLayout(app, 0));
+        app.ShowScreen(int(kSinglePatternScreen));
+        const QString pdf = volume.FilePath(QStringLiteral("templates.pdf"));
+        const QByteArray old =
+            QByteArray("%PDF-1.4 the templates printed before ") + QByteArray(20 * 1024, 'o');
+        {
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+        }
+        QVERIFY(volume.Fill(1024));
+        app.Printer().setOutputFormat(QPrinter::PdfFormat);
+        app.Printer().setOutputFileName(pdf);
+
+        QString told;
+        test::WhenModalShows([&told](QWidget* box) {
+            told = qobject_cast<QMessageBox*>(box)->text();
+            qobject_cast<QMessageBox*>(box)->accept();
+        });
+        app.OnCommand(ID_FILE_PRINT_DIRECT);
+        QVERIFY2(told.contains(QStringLiteral("templates.pdf")) &&
+                     told.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+                 qPrintable(told));
+        QFile kept(pdf);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), old);
+        kept.close();
+        const QStringList entries{"filler", "lost+found", "templates.pdf"};
+        QCOMPARE(
+            QDir(volume.Root()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            entries);
+
+        QVERIFY(QFile::remove(volume.FilePath(QStringLiteral("filler"))));
+        app.OnCommand(ID_FILE_PRINT_DIRECT);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        const QByteArray printed = kept.readAll();
+        QVERIFY(printed.startsWith("%PDF"));
+        QVERIFY(printed.trimmed().endsWith("%%EOF"));
     }
 
     // The command line is refused what the Open command refuses: a file of no layout type by its

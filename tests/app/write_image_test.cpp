@@ -1,6 +1,7 @@
 // The machine write when the drive misbehaves: full, lying, refusing the rename, taken out. The
 // write is reported only when the file is on the drive as the design, and a failed write leaves
 // the old file as it was and nothing beside it.
+#include "app/machine_link/plugins/removable_drives.h"
 #include "app/machine_link/plugins/write_design_dlg.h"
 #include "app/machine_link/plugins/write_image.h"
 #include "tests/app/app_fixture.h"
@@ -41,6 +42,46 @@ class WriteImageTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Drives mounted by hand under /mnt are offered only when their disk is removable or on USB:
+    // a system's own folder of kernel devices, in small, with the links it keeps to them.
+    void OnlyRemovableDisksCountAsRemovableDrives_data() {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<bool>("removable");
+        QTest::newRow("USB stick partition") << "/dev/sdb1" << true;
+        QTest::newRow("card reader partition") << "/dev/mmcblk0p1" << true;
+        QTest::newRow("internal disk partition") << "/dev/sda2" << false;
+        QTest::newRow("loop device") << "/dev/loop0" << false;
+        QTest::newRow("network share") << "server:/share" << false;
+        QTest::newRow("unknown device") << "/dev/sdz9" << false;
+    }
+    void OnlyRemovableDisksCountAsRemovableDrives() {
+        QFETCH(QString, device);
+        QFETCH(bool, removable);
+        QTemporaryDir sys;
+        const struct {
+            const char* name;
+            const char* disk;  // below devices/
+            const char* removableFlag;
+        } blocks[] = {
+            {"sdb1", "pci0000:00/usb1/1-1/host6/block/sdb", "0"},
+            {"mmcblk0p1", "platform/mmc0/block/mmcblk0", "1"},
+            {"sda2", "pci0000:00/ata1/host0/block/sda", "0"},
+            {"loop0", "virtual/block/loop0", "0"},
+        };
+        QVERIFY(QDir().mkpath(sys.filePath("class/block")));
+        for (const auto& block : blocks) {
+            const QString disk = sys.filePath(QStringLiteral("devices/") + block.disk);
+            const bool whole = disk.endsWith(block.name);
+            const QString node = whole ? disk : disk + '/' + block.name;
+            QVERIFY(QDir().mkpath(node));
+            QFile flag(disk + "/removable");
+            QVERIFY(flag.open(QIODevice::WriteOnly) && flag.write(block.removableFlag) == 1);
+            flag.close();
+            QVERIFY(QFile::link(node, sys.filePath(QStringLiteral("class/block/") + block.name)));
+        }
+        QCOMPARE(IsRemovableDevice(device, sys.path()), removable);
+    }
+
     void FailedWriteLeavesTheOldFile_data() {
         QTest::addColumn<long>("failWriteAfter");
         QTest::addColumn<bool>("garble");

@@ -25,6 +25,8 @@ private slots:
         block->layers[1].chartColor.threadNumber = 1800;
         block->layers[1].chartColor.brand = 9;
         CEmbTesselFile file;
+        file.SetFileType(CEmbFile::kQsi);
+        file.hoopCode = 31;
         QVERIFY(file.WriteFile(samplePath.toStdString(), block.get(), nullptr, nullptr, false));
     }
 
@@ -50,6 +52,16 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.out.contains("stitches: 5"));
         QVERIFY(run.out.contains("10 x 15 mm"));
+        QVERIFY2(run.out.contains("hoop: 31"), run.out.constData());
+    }
+
+    void saysSoWhenTheFileRecordsNoHoop() {
+        QTemporaryDir dir;
+        const QString dst = dir.filePath("sample.dst");
+        QCOMPARE(RunTool({"convert", samplePath, dst}).exitCode, 0);
+        const CToolRun run = RunTool({"info", dst});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains("hoop: none"), run.out.constData());
     }
 
     void failsWithTheFileAndTheReason() {

@@ -1,13 +1,18 @@
 // The model the picker starts with: the key made on a first run, and stored values that are no
 // model replaced by the default.
 #include "companions/model_picker/model_picker_app.h"
+#include "companions/model_picker/model_picker_dlg.h"
 
 #include "document/settings.h"
 #include "platform/ini_settings_store.h"
 #include "tests/companions/qtest_cases.h"
 #include "tests/companions/test_folders.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <optional>
 
@@ -59,7 +64,60 @@ private slots:
                  std::optional<std::uint32_t>(expected));
     }
 
+    // A damaged settings file is mended as the picker starts, and the picker says once, over its
+    // dialog, what that cost.
+    void StartOnDamagedSettingsSaysWhatWasLost() {
+        {
+            const auto store = OpenSettingsStore();
+            QVERIFY(store->CreateKey(SettingsHive::kCurrentUser, kSettingsKey, nullptr));
+            QVERIFY(
+                store->WriteDword(SettingsHive::kCurrentUser, kProductKey, kMachineTypeValue, 1));
+        }
+        {
+            QFile hive(folders->UserSettings() + QStringLiteral("/user-settings.ini"));
+            QVERIFY(hive.open(QIODevice::Append));
+            hive.write("UnitMode\x01=garbled\n");
+        }
+        const auto store = OpenSettingsStore();
+        CModelPickerApp picker(*store, folders->Runtime());
+        QStringList told;
+        int asked = 0;
+        // The user reads the message, closes it, then closes the picker. The message runs its
+        // own event loop, so the user is a timer that looks at what is on the screen.
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&told] {
+            if (auto* box = FindVisible<QMessageBox>()) {
+                told << box->text();
+                box->accept();
+            } else if (auto* dialog = FindVisible<CModelPickerDlg>()) {
+                dialog->reject();
+            }
+        });
+        user.start(50);
+        QCOMPARE(picker.Run([&] {
+            ++asked;
+            return SettingsDamageMessage(store->CheckHives());
+        }),
+                 0);
+        QCOMPARE(asked, 1);
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].contains(QStringLiteral("user-settings.ini")) &&
+                     told[0].contains(QStringLiteral("was damaged")),
+                 qPrintable(told[0]));
+        // What could be read was kept.
+        QCOMPARE(picker.MachineType(), 1);
+    }
+
 private:
+    template <typename Widget>
+    static Widget* FindVisible() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<Widget*>(widget); found && found->isVisible())
+                return found;
+        }
+        return nullptr;
+    }
+
     std::optional<test::CTestFolders> folders;
 };
 

@@ -123,6 +123,33 @@ private slots:
         QCOMPARE(UserDword(*store, kSettingsKey, kUnitModeValue), std::optional<std::uint32_t>(1));
     }
 
+    // A damaged settings file is reset all the same, with one line on the error stream that
+    // says where the damaged file was kept.
+    void SettingsResetOnADamagedFileSaysWhereTheDamageWent() {
+        const QString hive = folders->UserSettings() + QStringLiteral("/user-settings.ini");
+        {
+            const auto store = OpenSettingsStore();
+            QVERIFY(store->CreateKey(SettingsHive::kCurrentUser, kSettingsKey, nullptr));
+            QVERIFY(store->WriteDword(SettingsHive::kCurrentUser, kSettingsKey, kUnitModeValue, 0));
+            QFile file(hive);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write("UnitMode\x01=garbled\n");
+        }
+        QProcess reset;
+        QVERIFY(RunToEnd(reset, "tesseltool-settingsreset"));
+        QCOMPARE(reset.readAllStandardOutput(), QByteArray());
+        const QString told = QString::fromLocal8Bit(reset.readAllStandardError());
+        const QStringList copies = QDir(folders->UserSettings())
+                                       .entryList({QStringLiteral("user-settings.ini.damaged-*")});
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(told, QStringLiteral("SettingsReset: your settings file %1 was damaged; it was "
+                                      "reset all the same. The damaged file was kept as %2.\n")
+                           .arg(hive, QDir(folders->UserSettings()).filePath(copies[0])));
+        const auto store = OpenSettingsStore();
+        QCOMPARE(UserDword(*store, kSettingsKey, kUnitModeValue), std::nullopt);
+        QVERIFY(store->CheckHives().empty());
+    }
+
 private:
     std::optional<test::CTestFolders> folders;
 };

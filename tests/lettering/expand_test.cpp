@@ -217,6 +217,41 @@ TEST(Expand, StreamThatDoesNotFitFailsWithoutWritingPastTheBuffer) {
     EXPECT_LE(expand.GetOutputLength(), CStitchOutput::kCapacity);
 }
 
+TEST(Expand, SatinColumnTooDenseForTheOutputIsRefusedBeforeItsFirstPenetration) {
+    // A 500 mm column, 2 mm wide: 5000 / spacing penetrations on each edge, one pair apiece.
+    struct Case {
+        const char* name;
+        std::uint16_t command;
+        std::vector<std::pair<int, int>> points;
+        double spacing;
+        int status;
+    };
+    const Case cases[] = {
+        {"straight, 200,002 pairs", kGlyphSatin, {{0, 0}, {0, 20}, {5000, 0}, {5000, 20}}, 0.05,
+         CExpand::kSuccess},
+        {"straight, a million pairs", kGlyphSatin, {{0, 0}, {0, 20}, {5000, 0}, {5000, 20}}, 0.01,
+         CExpand::kOutputOverflow},
+        {"arc, a million pairs",
+         kGlyphArcSatin,
+         {{0, 0}, {0, 20}, {2500, 1000}, {2500, 1020}, {5000, 0}, {5000, 20}},
+         0.01,
+         CExpand::kOutputOverflow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGlyphBuilder builder;
+        builder.Cell(0, 0, 0, 10).Move(0, 0).Word(c.command);
+        for (const auto& [x, y] : c.points) builder.Point(x, y);
+        CTestText text({builder.End().Build()});
+        text.param.satinSpacing = c.spacing;
+        CExpand expand;
+        EXPECT_EQ(expand.Expand(&text.param), c.status);
+        if (c.status != CExpand::kSuccess) {
+            EXPECT_LT(expand.GetOutputLength(), 16u);
+        }
+    }
+}
+
 TEST(Expand, GlyphReachingFartherThanTwiceAnyHoopIsRefusedBeforeItFillsTheOutput) {
     struct Case {
         const char* name;

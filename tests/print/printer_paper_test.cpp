@@ -49,6 +49,27 @@ private slots:
                  QPageSize::PageSizeId(paper));
     }
 
+    void PaperIsFoundByEveryNameItGoesBy_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("paper");  // -1: no paper of that name
+        QTest::newRow("key") << "A4" << int(QPageSize::A4);
+        QTest::newRow("case and spaces") << " tab loid" << int(QPageSize::Tabloid);
+        QTest::newRow("US Letter") << "US Letter" << int(QPageSize::Letter);
+        QTest::newRow("US Legal") << "us legal" << int(QPageSize::Legal);
+        QTest::newRow("other name") << "ANSI A" << int(QPageSize::Letter);
+        QTest::newRow("whole name") << "Letter / ANSI A" << int(QPageSize::Letter);
+        QTest::newRow("name with US inside") << "Envelope US 10" << int(QPageSize::Envelope10);
+        QTest::newRow("empty") << "" << -1;
+        QTest::newRow("US alone") << "US" << -1;
+        QTest::newRow("unknown") << "Foolscap Royal" << -1;
+    }
+    void PaperIsFoundByEveryNameItGoesBy() {
+        QFETCH(QString, name);
+        QFETCH(int, paper);
+        const std::optional<QPageSize> found = PaperNamed(name);
+        QCOMPARE(found ? int(found->id()) : -1, paper);
+    }
+
     // A 180 x 250 mm section fits the body of an A4 page but takes two Letter pages down; the
     // printer's 6.35 mm margins on every side leave it its whole sheet otherwise.
     void LetterPrinterPrintsTheTemplatesAtActualSize() {

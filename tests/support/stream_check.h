@@ -132,34 +132,52 @@ inline void AppendExpected(const CEmbNode& element, const std::vector<tagStatchD
 
 // Empty when the decoded points follow the expected ones in order. Moves of length 0 may be added
 // or left out (a colour change straight after another, an empty block, a lock mark's link).
+// Where points lie on a half, a decoded point may stand for more than one of the expected ones,
+// so every number of expected points that the decoded ones so far can stand for is followed.
 inline std::string ComparePoints(const std::vector<Point>& decoded,
                                  const std::vector<tagExpectedPoint>& expected) {
     auto matches = [](const Point& p, const tagExpectedPoint& e) {
         return (p.first == e.point.first || p.first == e.alternative.first) &&
                (p.second == e.point.second || p.second == e.alternative.second);
     };
-    std::size_t k = 0;
+    // Ascending, without repeats, and so built in order rather than sorted.
+    std::vector<std::size_t> reached{0}, next;
+    auto add = [&next](std::size_t k) {
+        if (next.empty() || next.back() < k) next.push_back(k);
+    };
     Point previous{0, 0};
+    // An expected point where the needle already is may have been left out.
+    auto passLeftOut = [&] {
+        next.clear();
+        for (std::size_t k : reached) {
+            add(k);
+            // Past what an earlier chain reached, this one runs on as that one did.
+            k = next.back();
+            while (k < expected.size() && matches(previous, expected[k])) add(++k);
+        }
+        reached.swap(next);
+    };
     for (std::size_t j = 0; j < decoded.size(); ++j) {
         const Point& p = decoded[j];
-        // A move of length 0 takes no expected point: where a point lies on a half, it could
-        // otherwise take the one its real successor needs.
-        if (p == previous) continue;
-        while (k < expected.size() && !matches(p, expected[k]) && matches(previous, expected[k])) {
-            ++k;
+        passLeftOut();
+        next.clear();
+        for (const std::size_t k : reached) {
+            // A move of length 0 that was added.
+            if (p == previous) add(k);
+            if (k < expected.size() && matches(p, expected[k])) add(k + 1);
         }
-        if (k < expected.size() && matches(p, expected[k])) {
-            ++k;
-        } else if (p != previous) {
+        if (next.empty()) {
             return "point " + std::to_string(j) + " (" + std::to_string(p.first) + ", " +
-                   std::to_string(p.second) + ") is not the expected point " + std::to_string(k);
+                   std::to_string(p.second) + ") is not the expected point " +
+                   std::to_string(reached.back());
         }
+        reached.swap(next);
         previous = p;
     }
-    while (k < expected.size() && matches(previous, expected[k])) ++k;
-    if (k != expected.size()) {
-        return "only " + std::to_string(k) + " points of " + std::to_string(expected.size()) +
-               " were found";
+    passLeftOut();
+    if (reached.back() != expected.size()) {
+        return "only " + std::to_string(reached.back()) + " points of " +
+               std::to_string(expected.size()) + " were found";
     }
     return {};
 }

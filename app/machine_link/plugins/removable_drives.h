@@ -13,8 +13,13 @@ struct tagDrive {
     bool readOnly = false;
 };
 
-// Volumes mounted where the desktop mounts removable media.
+// Volumes mounted where the desktop mounts removable media, and those mounted under /mnt whose
+// disk is removable or on USB.
 QList<tagDrive> RemovableDrives();
+
+// True when the block device ("/dev/sdb1") is, or is a partition of, a disk that the system under
+// sysRoot ("/sys") knows as removable or finds on USB.
+bool IsRemovableDevice(const QString& device, const QString& sysRoot);
 
 // True for a folder where removable drives are mounted that lies on no such drive: what a drive
 // that was taken out leaves behind, an empty folder on the internal disk.
