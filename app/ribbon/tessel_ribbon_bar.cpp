@@ -80,7 +80,12 @@ QFrame* MakeSeparator() {
 
 CTesselRibbonBar::CTesselRibbonBar(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ribbonBar"));
+    // A click on the ribbon takes the focus, so that an edit box being typed in commits; the
+    // focus then goes back where it was (focusInEvent), so the screen keeps its keys.
     setFocusPolicy(Qt::ClickFocus);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now != this && !isAncestorOf(now)) keysOutside = now;
+    });
     setAttribute(Qt::WA_StyledBackground);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -512,6 +517,12 @@ void CTesselRibbonBar::keyPressEvent(QKeyEvent* event) {
         ShowElementKeyTips();
     else
         EndKeyTips();
+}
+
+void CTesselRibbonBar::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (event->reason() == Qt::MouseFocusReason && keysOutside && keysOutside->isVisible())
+        keysOutside->setFocus(Qt::OtherFocusReason);
 }
 
 void CTesselRibbonBar::focusOutEvent(QFocusEvent* event) {

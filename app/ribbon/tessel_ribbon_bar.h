@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <QHash>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -69,6 +70,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // A click or Enter on a File menu entry with a sub-menu runs the entry's own command.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
@@ -122,6 +124,9 @@ private:
     // Sees the events of the whole application for the key tips; gone before the ribbon is.
     QObject* eventWatcher = nullptr;
     bool topKeyTipsShown = false;
+    // The widget outside the ribbon that last had the keyboard: a click on the ribbon hands the
+    // keys back to it.
+    QPointer<QWidget> keysOutside;
 };
 
 }  // namespace tessel

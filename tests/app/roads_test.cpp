@@ -10,6 +10,7 @@
 #include "platform/ini_settings_store.h"
 #include "screens/colour/color_change_dialog.h"
 #include "screens/design_list/design_list_ctrl.h"
+#include "screens/emb_view.h"
 #include "tests/app/real_app_fixture.h"
 #include "tests/companions/qtest_cases.h"
 #include "tests/support/stream_check.h"
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 #include <vector>
@@ -116,6 +118,41 @@ Step ClickCanvas() {
     };
 }
 
+// A click on the stitches of the right edge of the first design, which selects it.
+Step ClickFirstDesign() {
+    return [](CRealAppFixture& f) {
+        auto* view = dynamic_cast<CEmbView*>(f.app->Screen(kEditingScreen)->Widget());
+        QVERIFY(view && !f.Doc().Patterns().empty());
+        const RECT r = f.Doc().Patterns().front()->GetRect();
+        const auto middle = (r.top + r.bottom) / 2;
+        const RECT edge = view->LogicalToDeviceRect(RECT{r.right, middle, r.right, middle});
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(edge.left, edge.top));
+        f.Settle();
+    };
+}
+// A click with the mouse on the ribbon's button of a command.
+Step ClickRibbon(int id) {
+    return [id](CRealAppFixture& f) {
+        f.app->UpdateCommandUI();
+        const QList<QAction*> actions = f.Frame().Ribbon().ActionsOf(id);
+        QToolButton* button = nullptr;
+        for (QToolButton* candidate : f.Frame().Ribbon().findChildren<QToolButton*>())
+            if (actions.contains(candidate->defaultAction())) button = candidate;
+        QVERIFY(button);
+        QVERIFY(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        f.Settle();
+    };
+}
+// A key, wherever the keyboard focus is.
+Step Key(Qt::Key key) {
+    return [key](CRealAppFixture& f) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &f.Frame(), key);
+        f.Settle();
+    };
+}
+
 // The roads to each screen, with a layout that has a pattern wherever the screen can hold one.
 const std::vector<Step> kToMultiple{Entry(0, 1500, 1200)};
 const std::vector<Step> kToSingle{Entry(0, 1500, 1200), Cmd(ID_STEP_NEXT)};
@@ -178,6 +215,11 @@ std::vector<tagRoad> Roads() {
          {Open(QStringLiteral("notes.tly")), Open(QStringLiteral("quilt.tly")), ClickCanvas()},
          kEditingScreen,
          1},
+        // A command clicked on the ribbon leaves the keys with the screen.
+        {"a ribbon click, then the Delete key",
+         Then(kToEditing,
+              {ClickFirstDesign(), ClickRibbon(ID_MIRROR_VERTICAL), Key(Qt::Key_Delete)}),
+         kEditingScreen, 0},
         {"Open of the other hoop's layout declined on the editing screen",
          Then(kToEditing, {OpenOtherHoopDeclined(), ClickCanvas()}), kEditingScreen, 1},
     };
