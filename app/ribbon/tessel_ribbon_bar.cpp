@@ -54,18 +54,15 @@ QString TwoLineText(const QString& text) {
     return split;
 }
 
-// Hands every event of the application to a function, and lets it go on.
+// Hands every event of the application to a function, which answers whether it took the event.
 class CEventWatcher : public QObject {
 public:
-    CEventWatcher(std::function<void(QObject*, QEvent*)> watch, QObject* parent)
+    CEventWatcher(std::function<bool(QObject*, QEvent*)> watch, QObject* parent)
         : QObject(parent), watch(std::move(watch)) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        watch(watched, event);
-        return false;
-    }
+    bool eventFilter(QObject* watched, QEvent* event) override { return watch(watched, event); }
 
 private:
-    std::function<void(QObject*, QEvent*)> watch;
+    std::function<bool(QObject*, QEvent*)> watch;
 };
 
 QFrame* MakeSeparator() {
@@ -127,7 +124,7 @@ CTesselRibbonBar::CTesselRibbonBar(QWidget* parent) : QWidget(parent) {
     BuildTabRowButtons(row);
     InstallKeyTips();
     eventWatcher = new CEventWatcher(
-        [this](QObject* watched, QEvent* event) { WatchForKeyTips(watched, event); }, this);
+        [this](QObject* watched, QEvent* event) { return WatchForKeyTips(watched, event); }, this);
     qApp->installEventFilter(eventWatcher);
 }
 
@@ -373,7 +370,9 @@ void CTesselRibbonBar::BuildTabRowButtons(QWidget* row) {
 }
 
 void CTesselRibbonBar::InstallKeyTips() {
+    // Alt with the letter, or the letter alone while the tips of the tab row show.
     auto addShortcut = [this](QChar letter, std::function<void()> run) {
+        topKeyTips[letter.toUpper().unicode()] = run;
         auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(letter.toUpper().unicode())),
                                        this, std::move(run));
         shortcut->setContext(Qt::WindowShortcut);
@@ -459,22 +458,25 @@ QRect CTesselRibbonBar::PlaceOf(const QWidget* element) const {
     return QRect(element->mapTo(this, QPoint(0, 0)), element->size());
 }
 
-void CTesselRibbonBar::WatchForKeyTips(QObject* watched, QEvent* event) {
+bool CTesselRibbonBar::WatchForKeyTips(QObject* watched, QEvent* event) {
     const auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != window()) return;
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Alt && (key->modifiers() & ~Qt::AltModifier) == 0) {
-            if (!keyTipTab) ShowTopKeyTips();
-            return;
-        }
+    if (!widget || widget->window() != window()) return false;
+    const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+    if (key && key->key() == Qt::Key_Alt && (key->modifiers() & ~Qt::AltModifier) == 0) {
+        if (!keyTipTab) ShowTopKeyTips();
+        return false;
     }
-    if (topKeyTipsShown &&
-        (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress ||
-         event->type() == QEvent::WindowDeactivate)) {
-        topKeyTipsShown = false;
-        if (!keyTipTab) keyTipBadges.Hide();
-    }
+    if (!topKeyTipsShown || (!key && event->type() != QEvent::MouseButtonPress &&
+                             event->type() != QEvent::WindowDeactivate))
+        return false;
+    topKeyTipsShown = false;
+    if (!keyTipTab) keyTipBadges.Hide();
+    const auto tip = key && key->modifiers() == Qt::NoModifier && key->text().size() == 1
+                         ? topKeyTips.find(key->text().front().toUpper().unicode())
+                         : topKeyTips.end();
+    if (tip == topKeyTips.end()) return false;
+    tip->second();
+    return true;
 }
 
 void CTesselRibbonBar::keyPressEvent(QKeyEvent* event) {

@@ -88,8 +88,9 @@ private:
     void StartKeyTips(std::string_view tab);
     void EndKeyTips();
     // Any event of the window: Alt pressed alone shows the key tips of the tabs and the tab row,
-    // the next key or click takes them away.
-    void WatchForKeyTips(QObject* watched, QEvent* event);
+    // the next key or click takes them away; a tip's letter typed then is the tip's, not the
+    // screen's, and the answer is that the event was taken.
+    bool WatchForKeyTips(QObject* watched, QEvent* event);
     void ShowTopKeyTips();
     // The tips of the elements of keyTipTab that begin with what was typed so far.
     void ShowElementKeyTips();
@@ -124,6 +125,8 @@ private:
     // Sees the events of the whole application for the key tips; gone before the ribbon is.
     QObject* eventWatcher = nullptr;
     bool topKeyTipsShown = false;
+    // What each letter of the tab row's key tips does.
+    std::map<char16_t, std::function<void()>> topKeyTips;
     // The widget outside the ribbon that last had the keyboard: a click on the ribbon hands the
     // keys back to it.
     QPointer<QWidget> keysOutside;

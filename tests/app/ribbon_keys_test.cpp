@@ -81,6 +81,34 @@ private slots:
         QVERIFY(ribbon->KeyTipsShown().isEmpty());
     }
 
+    // Alt pressed and let go, then a letter alone: the tab of that tip opens with its own tips.
+    void AltThenALetterOpensItsTab_data() {
+        QTest::addColumn<char>("letter");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("H") << 'H' << QStringLiteral("Home") << QStringLiteral("CP");
+        QTest::newRow("V") << 'V' << QStringLiteral("View") << QStringLiteral("I");
+    }
+    void AltThenALetterOpensItsTab() {
+        QFETCH(char, letter);
+        QFETCH(QString, tab);
+        QFETCH(QString, tip);
+        ribbon->TabBar()->setCurrentIndex(ribbon->TabBar()->count() - 1);
+        QTest::keyPress(field, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(field, Qt::Key_Alt, Qt::NoModifier);
+        QSignalSpy clicked(field, &QPushButton::clicked);
+        QTest::keyClick(field, letter);
+        QCOMPARE(ribbon->TabBar()->tabText(ribbon->TabBar()->currentIndex()), tab);
+        const QStringList shown = ribbon->KeyTipsShown();
+        QVERIFY2(shown.contains(tip), qPrintable(shown.join(u' ')));
+        QVERIFY(!shown.contains(QStringLiteral("F")));
+        // Without Alt before it, the letter is the screen's.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        field->setFocus();
+        QTest::keyClick(field, letter);
+        QVERIFY(ribbon->KeyTipsShown().isEmpty());
+    }
+
     // The badges sit on the ribbon where they can be seen.
     void KeyTipsAreDrawnOnTheRibbon() {
         QTest::keyClick(field, Qt::Key_H, Qt::AltModifier);
