@@ -8,7 +8,7 @@
 
 namespace tessel {
 
-CDiskFile::CDiskFile(int fd) : descriptor(fd) {}
+CDiskFile::CDiskFile(int fd, CDiskSync sync) : descriptor(fd), sync(sync) {}
 
 CDiskFile::~CDiskFile() {
     if (descriptor >= 0) ::close(descriptor);
@@ -28,6 +28,7 @@ std::size_t CDiskFile::Read(void* buffer, std::size_t count) {
 }
 
 bool CDiskFile::Write(const void* data, std::size_t count) {
+    unflushed = true;
     const auto* in = static_cast<const char*>(data);
     std::size_t done = 0;
     while (done < count) {
@@ -58,7 +59,10 @@ std::uint64_t CDiskFile::GetLength() const {
 }
 
 bool CDiskFile::Flush() {
+    // Every write() has already handed its bytes to the system.
+    if (sync == CDiskSync::kToSystem) return true;
     if (::fsync(descriptor) != 0 && errno != EINVAL) return false;
+    unflushed = false;
     // What is read next comes from the volume, not from the copy the system still holds of it:
     // a read-back then proves the bytes reached the drive.
     const int saved = errno;
@@ -69,7 +73,7 @@ bool CDiskFile::Flush() {
 
 bool CDiskFile::Close() {
     if (descriptor < 0) return true;
-    const bool flushed = Flush();
+    const bool flushed = !unflushed || Flush();
     const bool closed = ::close(descriptor) == 0;
     descriptor = -1;
     return flushed && closed;

@@ -5,10 +5,15 @@
 
 namespace tessel {
 
+// Where a disk file's Flush takes what was written: onto the drive, proved by reading it back
+// from there; or to the system, which stores it when it will (pictures that are made again at
+// will, such as the file manager's thumbnails, are not worth a wait for the drive).
+enum class CDiskSync { kToDrive, kToSystem };
+
 class CDiskFile : public CFileStream {
 public:
     // Takes ownership of an open descriptor.
-    explicit CDiskFile(int descriptor);
+    explicit CDiskFile(int descriptor, CDiskSync sync = CDiskSync::kToDrive);
     ~CDiskFile() override;
 
     std::size_t Read(void* buffer, std::size_t count) override;
@@ -22,7 +27,11 @@ public:
 
 private:
     int descriptor;
+    CDiskSync sync;
     std::uint64_t position = 0;
+    // Set by every write until the next flush: a file synced and then only read back needs no
+    // second wait for the drive when it is closed.
+    bool unflushed = false;
 };
 
 }  // namespace tessel

@@ -87,6 +87,8 @@ bool SyncFolderOf(const std::filesystem::path& path) {
 
 class CDiskFileSystem : public CFileSystem {
 public:
+    explicit CDiskFileSystem(CDiskSync sync) : sync(sync) {}
+
     std::unique_ptr<CFileStream> OpenForReading(const std::filesystem::path& path) override {
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) return nullptr;
@@ -126,22 +128,31 @@ public:
                 ::fchmod(fd, old.st_mode & 07777);
             }
             *created = candidate;
-            return std::make_unique<CDiskFile>(fd);
+            return std::make_unique<CDiskFile>(fd, sync);
         }
         return nullptr;
     }
 
     bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-        return ::rename(from.c_str(), to.c_str()) == 0 && SyncFolderOf(to);
+        return ::rename(from.c_str(), to.c_str()) == 0 &&
+               (sync == CDiskSync::kToSystem || SyncFolderOf(to));
     }
 
     bool Remove(const std::filesystem::path& path) override { return ::unlink(path.c_str()) == 0; }
+
+private:
+    CDiskSync sync;
 };
 
 }  // namespace
 
 CFileSystem& CFileSystem::Disk() {
-    static CDiskFileSystem disk;
+    static CDiskFileSystem disk(CDiskSync::kToDrive);
+    return disk;
+}
+
+CFileSystem& CFileSystem::SystemCachedDisk() {
+    static CDiskFileSystem disk(CDiskSync::kToSystem);
     return disk;
 }
 

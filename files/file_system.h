@@ -26,8 +26,11 @@ public:
     virtual bool Rename(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     virtual bool Remove(const std::filesystem::path& path) = 0;
 
-    // The real disk.
+    // The real disk: a file is written when it is on the drive and reads back from there.
     static CFileSystem& Disk();
+    // The real disk for pictures that are made again at will: a file is written when the system
+    // holds it whole under its name, and the system puts it on the drive when it will.
+    static CFileSystem& SystemCachedDisk();
 };
 
 }  // namespace tessel

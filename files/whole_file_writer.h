@@ -1,5 +1,5 @@
 // Writes a block of bytes as a file, all or nothing: the file takes its name only once every byte
-// is on the drive and has been read back from it unchanged.
+// has been read back unchanged from where the file system keeps it (on the real disk, the drive).
 #pragma once
 
 #include "files/file_system.h"

@@ -61,6 +61,24 @@ TEST(WholeFileWrite, ReportsTheFailingStepAndLeavesTheOldFile) {
     }
 }
 
+// The disk that leaves its files to the system to store replaces a file as the one that waits for
+// the drive does: whole, in one step, with the old file's permissions, nothing left beside it.
+TEST(WholeFileWrite, BothDisksReplaceTheFileWithItsPermissions) {
+    for (CFileSystem* disk : {&CFileSystem::Disk(), &CFileSystem::SystemCachedDisk()}) {
+        SCOPED_TRACE(disk == &CFileSystem::Disk() ? "onto the drive" : "to the system");
+        const test::CTempFolder folder;
+        const fs::path path = folder.path / "quilt.png";
+        test::WriteBytes(path, kOldBytes);
+        fs::permissions(path,
+                        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        EXPECT_EQ(WriteWholeFile(path, kNewBytes, *disk), 0);
+        EXPECT_EQ(test::ReadBytes(path), kNewBytes);
+        EXPECT_EQ(fs::status(path).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        EXPECT_EQ(Names(folder.path), std::set<std::string>{"quilt.png"});
+    }
+}
+
 // A child process that begins a save into folder and is killed before it ends, as by kill -9
 // or a power cut; or, with stay, one that keeps writing until the test ends it.
 pid_t BeginSave(const fs::path& target, bool stay) {
