@@ -152,7 +152,7 @@ bool ReadDesign(const QString& path, CReadDesign& read) {
     return read.file.ReadFile(path.toStdString(), &read.design, &read.info);
 }
 
-bool WriteOutputFile(const QString& path, const QByteArray& bytes) {
+bool WriteOutputFile(const QString& path, const QByteArray& bytes, CFileSystem& files) {
     if (path == QLatin1String("-")) {
         errno = 0;
         std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
@@ -168,7 +168,8 @@ bool WriteOutputFile(const QString& path, const QByteArray& bytes) {
     const int error =
         WriteWholeFile(QFile::encodeName(path).toStdString(),
                        std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                 std::size_t(bytes.size())));
+                                 std::size_t(bytes.size())),
+                       files);
     if (error == 0) return true;
     const QString reason = error == kReadBackDiffers
                                ? QStringLiteral("the drive gave back other bytes")

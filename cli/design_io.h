@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/emb_tessel_file.h"
+#include "files/file_system.h"
 
 #include <QByteArray>
 #include <QString>
@@ -41,10 +42,12 @@ bool WriteDesignFile(const QString& path, std::int32_t type, const CEmbData& des
                      const CEmbTesselFile::ElementList* elements, const MultipleDesignInfo* info,
                      std::int32_t hoopCode);
 
-// Writes bytes as the file at path, all or nothing, and only once they are on the drive; on
-// failure reports "<path>: cannot be written (<reason>)" and returns false. For "-" the bytes go
-// to standard output: "standard output: <reason>" when it does not take them.
-bool WriteOutputFile(const QString& path, const QByteArray& bytes);
+// Writes bytes as the file at path, all or nothing, and only once files holds them (on the drive,
+// unless another file system is given); on failure reports "<path>: cannot be written
+// (<reason>)" and returns false. For "-" the bytes go to standard output: "standard output:
+// <reason>" when it does not take them.
+bool WriteOutputFile(const QString& path, const QByteArray& bytes,
+                     CFileSystem& files = CFileSystem::Disk());
 
 // Why the read of path failed, in words: the system's reason when it could not be opened, what
 // the reader found when the design is malformed.

@@ -34,10 +34,10 @@ std::optional<PictureType> PictureTypeOf(const QString& path, const QString& nam
     return std::nullopt;
 }
 
-bool SavePng(const QString& path, const QImage& image) {
+bool SavePng(const QString& path, const QImage& image, CFileSystem& files) {
     QBuffer png;
     png.open(QIODevice::WriteOnly);
-    if (image.save(&png, "PNG")) return WriteOutputFile(path, png.data());
+    if (image.save(&png, "PNG")) return WriteOutputFile(path, png.data(), files);
     return CannotMake(path);
 }
 

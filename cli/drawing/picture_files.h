@@ -1,6 +1,8 @@
 // Writing the pictures the drawing commands make, each reporting why it could not be written.
 #pragma once
 
+#include "files/file_system.h"
+
 #include <functional>
 #include <optional>
 
@@ -22,7 +24,8 @@ enum class PictureType { kPng, kSvg };
 // named. Empty after a usage error that says why.
 std::optional<PictureType> PictureTypeOf(const QString& path, const QString& named);
 
-bool SavePng(const QString& path, const QImage& image);
+// The PNG file of image at path, written onto the drive unless another file system is given.
+bool SavePng(const QString& path, const QImage& image, CFileSystem& files = CFileSystem::Disk());
 // A picture of size pixels that paint draws into an SVG file.
 bool SaveSvg(const QString& path, QSize size, const std::function<void(QPainter&)>& paint);
 // The same drawn into a PNG at the screens' resolution.

@@ -105,7 +105,13 @@ int RunThumbnail(const QCommandLineParser& parser) {
     if (!side) return kUsageError;
     CReadDesign read;
     if (!ReadDesignFile(in, read)) return kFailure;
-    return SavePng(out, MakeFittedThumbnail(CDrawCtrl(), read.design, *side)) ? kSuccess : kFailure;
+    // The file manager asks for a thumbnail as a temporary file that it reads straight back into
+    // its own cache, and makes it again from the design whenever it is lost: a wait for the drive
+    // would only slow every folder it shows.
+    return SavePng(out, MakeFittedThumbnail(CDrawCtrl(), read.design, *side),
+                   CFileSystem::SystemCachedDisk())
+               ? kSuccess
+               : kFailure;
 }
 
 }  // namespace tessel::cli
