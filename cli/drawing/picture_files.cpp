@@ -5,6 +5,7 @@
 #include "render/tenth_mm_mapping.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -35,6 +36,9 @@ std::optional<PictureType> PictureTypeOf(const QString& path, const QString& nam
 }
 
 bool SavePng(const QString& path, const QImage& image, CFileSystem& files) {
+    // PNG is written by QtGui itself. Without library paths the image format plugins, which
+    // would each be opened to learn the formats it writes, are never looked for.
+    QCoreApplication::setLibraryPaths({});
     QBuffer png;
     png.open(QIODevice::WriteOnly);
     if (image.save(&png, "PNG")) return WriteOutputFile(path, png.data(), files);
