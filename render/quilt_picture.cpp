@@ -2,6 +2,7 @@
 
 #include "document/units.h"
 #include "model/design_tree/emb_data.h"
+#include "model/design_tree/strand_spacing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,10 @@ const QColor kNumberColor(90, 90, 90);
 // The plate leaves this many pixels clear round the digits' ink, inside an outline of one pixel.
 constexpr int kPlateMargin = 2;
 const QColor kPlateOutline(160, 160, 160);
+// Strands closer than this many pixels are drawn at up to kMostOversampling times the cell's size
+// and smoothed down.
+constexpr double kClearStrandPixels = 4;
+constexpr int kMostOversampling = 4;
 
 }  // namespace
 
@@ -46,6 +51,7 @@ CQuiltPicture::CQuiltPicture(const CDrawCtrl& drawCtrl) : drawCtrl(drawCtrl) {
 
 void CQuiltPicture::SetDesign(const CEmbData* newDesign) {
     design = newDesign;
+    strandSpacing = design ? StrandSpacing(*design) : 0;
     pictures.clear();
 }
 
@@ -59,17 +65,28 @@ const QImage& CQuiltPicture::CellPicture(const tagCellSpan& across, const tagCel
     if (const auto found = pictures.find(key); found != pictures.end()) return found->second;
     if (pictures.size() >= kMostPictures) pictures.clear();
 
-    QImage picture(across.pixels + 1, down.pixels + 1, QImage::Format_ARGB32_Premultiplied);
+    // 0.1 mm of the design, stretched, then the cell's millimetres onto its pixels.
+    const double sx = across.mm > 0 ? across.stretch / 10 * across.pixels / across.mm : 0;
+    const double sy = down.mm > 0 ? down.stretch / 10 * down.pixels / down.mm : 0;
+    const double strandPixels = strandSpacing * std::min(sx, sy);
+    const int factor =
+        strandPixels > 0 && strandPixels < kClearStrandPixels
+            ? std::min(kMostOversampling, int(std::ceil(kClearStrandPixels / strandPixels)))
+            : 1;
+    QImage picture(factor * across.pixels + 1, factor * down.pixels + 1,
+                   QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
-    if (!picture.isNull() && across.mm > 0 && down.mm > 0) {
-        // 0.1 mm of the design, stretched, then the cell's millimetres onto its pixels, y upward,
-        // with the hoop's centre at the cell's centre.
-        const double sx = across.stretch / 10 * across.pixels / across.mm;
-        const double sy = down.stretch / 10 * down.pixels / down.mm;
+    if (!picture.isNull() && sx > 0 && sy > 0) {
+        // y upward, with the hoop's centre at the cell's centre.
         QPainter dc(&picture);
-        dc.setWorldTransform(
-            QTransform(sx, 0, 0, -sy, across.pixels / 2.0, down.pixels / 2.0));
+        dc.setWorldTransform(QTransform(factor * sx, 0, 0, -factor * sy,
+                                        factor * across.pixels / 2.0,
+                                        factor * down.pixels / 2.0));
         drawCtrl.DrawData(*design, dc, 100);
+    }
+    if (factor > 1) {
+        picture = picture.scaled(across.pixels + 1, down.pixels + 1, Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
     }
     return pictures.emplace(key, std::move(picture)).first->second;
 }

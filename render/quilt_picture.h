@@ -78,7 +78,9 @@ private:
     };
     static tagCellSpan SpanOf(const tagQuiltAxis& axis, int i, int pixels);
 
-    // The design as the cell sews it, on a transparent picture one pixel larger each way.
+    // The design as the cell sews it, on a transparent picture one pixel larger each way. Where
+    // its strands would lie closer than a few pixels apart, it is drawn larger and smoothed
+    // down, so that a dense motif reads as an even tone rather than a noise of black pixels.
     const QImage& CellPicture(const tagCellSpan& across, const tagCellSpan& down);
     // The number in the top-left corner of the cell at corner, on its plate.
     void DrawNumber(QPainter& dc, QPoint corner, int number) const;
@@ -86,6 +88,7 @@ private:
     CDrawCtrl drawCtrl;
     QColor cellColor = Qt::white;
     const CEmbData* design = nullptr;
+    double strandSpacing = 0;  // of the design, in 0.1 mm
     std::map<std::pair<tagCellSpan, tagCellSpan>, QImage> pictures;
 };
 

@@ -4,6 +4,7 @@
 #include "document/layout_build/built_in_designs.h"
 #include "document/tessel_tool_doc.h"
 #include "files/emb_file.h"
+#include "model/design_tree/strand_spacing.h"
 #include "model/stitch_stream/stitch_record.h"
 #include "render/design_thumbnail.h"
 #include "render/draw_ctrl.h"
@@ -27,23 +28,6 @@ constexpr int kPictureSide = 48;
 // dense motif at the list's size is one dark patch, whereas a few strands stand several pixels
 // apart, whatever the family's spacing.
 constexpr double kStrandsShown = 6;
-
-// The mean distance between the strands of a line that fills its design: the area it fills over
-// its sewn length (0.1 mm).
-double StrandSpacing(const CEmbData& design) {
-    double length = 0;
-    bool moved = false;
-    for (const tagStatchData record : design.records) {
-        if (IsCommand(record)) {
-            moved = IsMoveCommand(record);
-            continue;
-        }
-        if (!moved) length += std::hypot(record.dx, record.dy);
-        moved = false;
-    }
-    const RECT box = design.GetBoundRect(0, false, false, 100);
-    return length > 0 ? double(box.right - box.left) * (box.top - box.bottom) / length : 0;
-}
 
 // The middle of the family's design drawn from its own file; an empty picture when the file
 // cannot be read.

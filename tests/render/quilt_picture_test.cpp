@@ -5,6 +5,7 @@
 #include "tests/render/picture.h"
 #include "tests/support/design_builder.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -69,13 +70,13 @@ constexpr QPoint kQuiltOrigin(10, 10);
 constexpr double kPixelsPerMm = 2;
 
 QImage DrawQuilt(const CEmbData& design, const tagQuiltAxis& across, const tagQuiltAxis& down,
-                 bool numbers, QColor cellColor = Qt::white) {
+                 bool numbers, QColor cellColor = Qt::white, double pixelsPerMm = kPixelsPerMm) {
     QImage canvas = test::MakeCanvas({340, 160}, test::kUnitDpi, cellColor);
     QPainter dc(&canvas);
     CQuiltPicture quilt;
     quilt.SetDesign(&design);
     quilt.SetCellColor(cellColor);
-    quilt.Draw(dc, across, down, kQuiltOrigin, kPixelsPerMm, canvas.rect(), numbers);
+    quilt.Draw(dc, across, down, kQuiltOrigin, pixelsPerMm, canvas.rect(), numbers);
     dc.end();
     return canvas;
 }
@@ -200,6 +201,27 @@ private slots:
                 QVERIFY(test::InkCount(quilt.copy(below), cellColor) > 0);
             }
         }
+    }
+
+    // Seen from afar, rows half a pixel apart read as an even grey, not as a cell of solid
+    // black: no pixel inside the cell is black, and the tone is about half.
+    void aDenseMotifFarOffReadsAsAnEvenTone() {
+        const auto design = DenseRows();
+        const QImage quilt = DrawQuilt(*design, {3, 50, 50}, {2, 30, 30}, false, Qt::white, 0.5);
+        // The first cell, 25 x 15 pixels, less a pixel at each edge.
+        const QImage cell = quilt.copy(kQuiltOrigin.x() + 1, kQuiltOrigin.y() + 1, 23, 13);
+        int darkest = 255;
+        double sum = 0;
+        for (int y = 0; y < cell.height(); ++y) {
+            for (int x = 0; x < cell.width(); ++x) {
+                const int grey = qGray(cell.pixel(x, y));
+                darkest = std::min(darkest, grey);
+                sum += grey;
+            }
+        }
+        const double mean = sum / (cell.width() * cell.height());
+        QVERIFY2(darkest > 30, qPrintable(QString::number(darkest)));
+        QVERIFY2(mean > 60 && mean < 200, qPrintable(QString::number(mean)));
     }
 
     void cellsTooSmallForANumberCarryNone() {
