@@ -59,10 +59,10 @@ int ReadUnitMode(const CSettingsStore& store) {
     return ReadUserDword(store, kSettingsKey, kUnitModeValue, 1) == 0 ? 0 : 1;
 }
 
-void CopyFirstStartSettings(CSettingsStore& store) {
+void CopyFirstStartSettings(CSettingsStore& store, const std::function<void()>& afterCopy) {
     // The key lands with the values copied into it: a start that cannot write them all leaves
     // the next start a first start again, and the user's file is written once.
-    store.ChangeTogether(SettingsHive::kCurrentUser, [&store] {
+    store.ChangeTogether(SettingsHive::kCurrentUser, [&] {
         bool wasCreated = false;
         if (!store.CreateKey(SettingsHive::kCurrentUser, kSettingsKey, &wasCreated) || !wasCreated)
             return false;
@@ -72,6 +72,7 @@ void CopyFirstStartSettings(CSettingsStore& store) {
         CopyString(store, kSettingsKey, kDesignFolder180Value);
         CopyDword(store, kSettingsKey, kThreadSelectionValue, 0);
         CopyDword(store, kSettingsKey, kUnitModeValue, 1);
+        if (afterCopy) afterCopy();
         return true;
     });
 }
