@@ -25,10 +25,14 @@ QStringList ReadRecentFiles(const CSettingsStore& store) {
 }
 
 void WriteRecentFiles(CSettingsStore& store, const QStringList& files) {
-    store.CreateKey(SettingsHive::kCurrentUser, kRecentKey, nullptr);
-    for (int i = 0; i < kRecentFileCount; ++i)
-        store.WriteString(SettingsHive::kCurrentUser, kRecentKey, EntryName(i),
-                          i < files.size() ? files[i].toStdString() : std::string());
+    // One save for the whole list, which never lands half old and half new.
+    store.ChangeTogether(SettingsHive::kCurrentUser, [&] {
+        if (!store.CreateKey(SettingsHive::kCurrentUser, kRecentKey, nullptr)) return false;
+        for (int i = 0; i < kRecentFileCount; ++i)
+            store.WriteString(SettingsHive::kCurrentUser, kRecentKey, EntryName(i),
+                              i < files.size() ? files[i].toStdString() : std::string());
+        return true;
+    });
 }
 
 QStringList WithRecentFile(QStringList files, const QString& path) {

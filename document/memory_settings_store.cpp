@@ -83,6 +83,13 @@ bool CMemorySettingsStore::DeleteTree(SettingsHive hive, std::string_view key) {
     return true;
 }
 
+bool CMemorySettingsStore::ChangeTogether(SettingsHive hive, const std::function<bool()>& changes) {
+    Hive before = HiveOf(hive);
+    if (changes()) return true;
+    HiveOf(hive) = std::move(before);
+    return false;
+}
+
 void CMemorySettingsStore::SetReadOnly(SettingsHive hive, bool readOnly) {
     HiveOf(hive).readOnly = readOnly;
 }

@@ -21,6 +21,7 @@ public:
     bool WriteString(SettingsHive hive, std::string_view key, std::string_view name,
                      std::string_view value) override;
     bool DeleteTree(SettingsHive hive, std::string_view key) override;
+    bool ChangeTogether(SettingsHive hive, const std::function<bool()>& changes) override;
 
     // A read-only hive refuses every change, as a hive without write access does.
     void SetReadOnly(SettingsHive hive, bool readOnly);

@@ -59,16 +59,22 @@ int ReadUnitMode(const CSettingsStore& store) {
     return ReadUserDword(store, kSettingsKey, kUnitModeValue, 1) == 0 ? 0 : 1;
 }
 
-void CopyFirstStartSettings(CSettingsStore& store) {
-    bool wasCreated = false;
-    if (!store.CreateKey(SettingsHive::kCurrentUser, kSettingsKey, &wasCreated) || !wasCreated)
-        return;
-    CopyDword(store, kProductKey, kLanguageValue, 1033);
-    CopyDword(store, kProductKey, kMachineTypeValue, kDefaultMachineType);
-    CopyString(store, kSettingsKey, kDesignFolderValue);
-    CopyString(store, kSettingsKey, kDesignFolder180Value);
-    CopyDword(store, kSettingsKey, kThreadSelectionValue, 0);
-    CopyDword(store, kSettingsKey, kUnitModeValue, 1);
+void CopyFirstStartSettings(CSettingsStore& store, const std::function<void()>& afterCopy) {
+    // The key lands with the values copied into it: a start that cannot write them all leaves
+    // the next start a first start again, and the user's file is written once.
+    store.ChangeTogether(SettingsHive::kCurrentUser, [&] {
+        bool wasCreated = false;
+        if (!store.CreateKey(SettingsHive::kCurrentUser, kSettingsKey, &wasCreated) || !wasCreated)
+            return false;
+        CopyDword(store, kProductKey, kLanguageValue, 1033);
+        CopyDword(store, kProductKey, kMachineTypeValue, kDefaultMachineType);
+        CopyString(store, kSettingsKey, kDesignFolderValue);
+        CopyString(store, kSettingsKey, kDesignFolder180Value);
+        CopyDword(store, kSettingsKey, kThreadSelectionValue, 0);
+        CopyDword(store, kSettingsKey, kUnitModeValue, 1);
+        if (afterCopy) afterCopy();
+        return true;
+    });
 }
 
 }  // namespace tessel

@@ -5,6 +5,7 @@
 #include "document/settings_store.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,7 +48,8 @@ int ReadMotifFamily(const CSettingsStore& store);
 int ReadUnitMode(const CSettingsStore& store);
 
 // Copies the machine-wide defaults into the user's settings, once: only when the user's
-// "settings" key did not exist before this call.
-void CopyFirstStartSettings(CSettingsStore& store);
+// "settings" key did not exist before this call. Then, on that first start only, afterCopy makes
+// its own changes to the user's settings, which land with the copy in the same save.
+void CopyFirstStartSettings(CSettingsStore& store, const std::function<void()>& afterCopy = {});
 
 }  // namespace tessel

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,12 @@ public:
                              std::string_view value) = 0;
     // Removes the key with all its values and subkeys; false when there was no such key.
     virtual bool DeleteTree(SettingsHive hive, std::string_view key) = 0;
+    // Runs changes, whose changes to the hive land together: all of them when it returns true
+    // and the hive can be written, none of them otherwise; tells whether they landed. Inside it,
+    // reads of the hive see the changes made so far, no other store changes the hive from the
+    // first change on, and a change that needs the hive written reports success: a hive on a
+    // file is written once, at the end. Not to be nested.
+    virtual bool ChangeTogether(SettingsHive hive, const std::function<bool()>& changes) = 0;
 };
 
 // The form in which stores compare key paths: components split at '\' or '/', empty ones

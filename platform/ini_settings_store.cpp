@@ -181,20 +181,61 @@ bool CIniSettingsStore::CreateKey(SettingsHive hive, std::string_view key, bool*
     if (keyPath.isEmpty()) return false;
     if (const IniEntries* sound = ReadUnguarded(hive); sound && KeyExists(*sound, keyPath))
         return true;
-    const auto guard = Guard(hive);
-    IniEntries& entries = Load(hive);
+    std::unique_ptr<QLockFile> guard;
+    IniEntries& entries = ForChange(hive, guard);
     if (KeyExists(entries, keyPath)) return true;
     QString path;
     for (const QString& component : keyPath.split('/')) {
         path += (path.isEmpty() ? QString() : QStringLiteral("/")) + component;
         entries[path + '/' + kKeyMarker] = tagIniValue{};
     }
-    if (!Save(hive)) return false;
+    if (!Changed(hive)) return false;
     if (wasCreated) *wasCreated = true;
     return true;
 }
 
+IniEntries& CIniSettingsStore::ForChange(SettingsHive hive, std::unique_ptr<QLockFile>& guard) {
+    tagBatch& batch = batches[int(hive)];
+    if (!batch.open) {
+        guard = Guard(hive);
+        return Load(hive);
+    }
+    // A batch takes the hive at its first change only: one that changes nothing, as the copy of
+    // the first start on every later start, costs no lock.
+    if (!batch.holding) {
+        batch.guard = Guard(hive);
+        Load(hive);
+        batch.holding = true;
+    }
+    return parsed[int(hive)].entries;
+}
+
+bool CIniSettingsStore::Changed(SettingsHive hive) {
+    tagBatch& batch = batches[int(hive)];
+    if (!batch.open) return Save(hive);
+    batch.changed = true;
+    return true;
+}
+
+bool CIniSettingsStore::ChangeTogether(SettingsHive hive, const std::function<bool()>& changes) {
+    tagBatch& batch = batches[int(hive)];
+    batch.open = true;
+    const bool keep = changes();
+    bool landed = keep;
+    if (batch.changed) {
+        if (keep)
+            landed = Save(hive);
+        else
+            // The values changed in place are dropped: the next operation reads the file again.
+            parsed[int(hive)].text = QByteArray();
+    }
+    batch = tagBatch{};
+    return landed;
+}
+
 const IniEntries* CIniSettingsStore::ReadUnguarded(SettingsHive hive) const {
+    // The file does not hold a batch's changes yet, and no other store changes it meanwhile.
+    if (batches[int(hive)].holding) return &parsed[int(hive)].entries;
     const tagHiveBytes now = ReadHiveBytes(files, hivePaths[int(hive)]);
     if (now.oversized) return nullptr;
     tagParsedHive& last = parsed[int(hive)];
@@ -243,11 +284,11 @@ bool CIniSettingsStore::Write(SettingsHive hive, std::string_view key, std::stri
                               const QString& encoded) {
     const QString keyPath = KeyPath(key);
     if (keyPath.isEmpty() || name.empty()) return false;
-    const auto guard = Guard(hive);
-    IniEntries& entries = Load(hive);
+    std::unique_ptr<QLockFile> guard;
+    IniEntries& entries = ForChange(hive, guard);
     if (!KeyExists(entries, keyPath)) return false;
     entries[ValueEntry(keyPath, name)] = tagIniValue{encoded};
-    return Save(hive);
+    return Changed(hive);
 }
 
 bool CIniSettingsStore::WriteDword(SettingsHive hive, std::string_view key, std::string_view name,
@@ -264,14 +305,14 @@ bool CIniSettingsStore::WriteString(SettingsHive hive, std::string_view key, std
 bool CIniSettingsStore::DeleteTree(SettingsHive hive, std::string_view key) {
     const QString keyPath = KeyPath(key);
     if (keyPath.isEmpty()) return false;
-    const auto guard = Guard(hive);
-    IniEntries& entries = Load(hive);
+    std::unique_ptr<QLockFile> guard;
+    IniEntries& entries = ForChange(hive, guard);
     if (!KeyExists(entries, keyPath)) return false;
     const QString below = keyPath + u'/';
     for (auto entry = entries.lower_bound(below);
          entry != entries.end() && entry->first.startsWith(below);)
         entry = entries.erase(entry);
-    return Save(hive);
+    return Changed(hive);
 }
 
 QString SettingsDamageMessage(const std::vector<tagSettingsDamage>& damage) {

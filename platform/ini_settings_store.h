@@ -43,6 +43,7 @@ public:
     bool WriteString(SettingsHive hive, std::string_view key, std::string_view name,
                      std::string_view value) override;
     bool DeleteTree(SettingsHive hive, std::string_view key) override;
+    bool ChangeTogether(SettingsHive hive, const std::function<bool()>& changes) override;
 
     const QString& HiveFile(SettingsHive hive) const;
 
@@ -67,6 +68,12 @@ private:
     // the lock costs a file made and removed, some milliseconds on some disks, for each of the
     // many reads of a start. Null when the file is damaged: it is mended under the lock.
     const IniEntries* ReadUnguarded(SettingsHive hive) const;
+    // The hive's values for a change, with guard holding the hive; inside ChangeTogether, the
+    // values as changed so far, held by the batch.
+    IniEntries& ForChange(SettingsHive hive, std::unique_ptr<QLockFile>& guard);
+    // Saves the change just made to the values ForChange gave, or inside ChangeTogether keeps it
+    // for the one save at the end.
+    bool Changed(SettingsHive hive);
     std::optional<QString> ReadTyped(SettingsHive hive, std::string_view key, std::string_view name,
                                      const QString& type) const;
     bool Write(SettingsHive hive, std::string_view key, std::string_view name,
@@ -83,6 +90,15 @@ private:
         IniEntries entries;
     };
     mutable tagParsedHive parsed[2];
+    // A ChangeTogether under way on the hive: whether it holds the hive since its first change,
+    // with which lock, and whether its values changed.
+    struct tagBatch {
+        bool open = false;
+        bool holding = false;
+        bool changed = false;
+        std::unique_ptr<QLockFile> guard;
+    };
+    tagBatch batches[2];
     mutable std::vector<tagSettingsDamage> damage;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/ini_settings_store.h"
 
 #include "document/settings.h"
+#include "files/memory_file_system.h"
 #include "platform/settings_folders.h"
 #include "tests/support/failing_file_system.h"
 
@@ -18,6 +19,21 @@
 #include <memory>
 
 namespace tessel {
+
+namespace {
+
+// Files in memory that count the files written.
+class CCountingFileSystem : public CMemoryFileSystem {
+public:
+    std::unique_ptr<CFileStream> CreateBeside(const std::filesystem::path& target,
+                                              std::filesystem::path* created) override {
+        ++saves;
+        return CMemoryFileSystem::CreateBeside(target, created);
+    }
+    int saves = 0;
+};
+
+}  // namespace
 
 class IniSettingsStoreTest : public QObject {
     Q_OBJECT
@@ -259,6 +275,50 @@ private slots:
         QCOMPARE(Contents(UserFile()), before);
         QCOMPARE(QDir(folder->filePath("user")).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"user-settings.ini"});
+    }
+
+    // The first start writes the user's file once, and writes the same bytes as its copy did
+    // when each value was saved on its own.
+    void FirstStartSavesOnceTheBytesOfOneSaveAValue() {
+        CCountingFileSystem files;
+        CIniSettingsStore batched("user.ini", "machine.ini", files);
+        QVERIFY(batched.CreateKey(kMachine, kSettingsKey, nullptr));
+        QVERIFY(batched.WriteDword(kMachine, kProductKey, kLanguageValue, 0x407));
+        QVERIFY(batched.WriteString(kMachine, kSettingsKey, kDesignFolderValue, "/srv/D, old"));
+        files.saves = 0;
+        CopyFirstStartSettings(batched);
+        QCOMPARE(files.saves, 1);
+
+        CIniSettingsStore oneByOne("old.ini", "machine.ini", files);
+        QVERIFY(oneByOne.CreateKey(kUser, kSettingsKey, nullptr));
+        QVERIFY(oneByOne.WriteDword(kUser, kProductKey, kLanguageValue, 0x407));
+        QVERIFY(oneByOne.WriteDword(kUser, kProductKey, kMachineTypeValue, kDefaultMachineType));
+        QVERIFY(oneByOne.WriteString(kUser, kSettingsKey, kDesignFolderValue, "/srv/D, old"));
+        QVERIFY(oneByOne.WriteString(kUser, kSettingsKey, kDesignFolder180Value, ""));
+        QVERIFY(oneByOne.WriteDword(kUser, kSettingsKey, kThreadSelectionValue, 0));
+        QVERIFY(oneByOne.WriteDword(kUser, kSettingsKey, kUnitModeValue, 1));
+        QCOMPARE(files.files["user.ini"], files.files["old.ini"]);
+        QVERIFY(!files.files["user.ini"].empty());
+    }
+
+    // A batch whose one save fails leaves the file as it was, and the store reads it so.
+    void ChangesTogetherOnAFullDiskLeaveTheFileAsItWas() {
+        QVERIFY(store->CreateKey(kUser, kProductKey, nullptr));
+        QVERIFY(store->WriteDword(kUser, kProductKey, kMachineTypeValue, 5));
+        const QByteArray before = Contents(UserFile());
+        test::CFailingFileSystem full;
+        full.failWriteAfter = 10;
+        CIniSettingsStore onFullDisk(UserFile(), MachineFile(), full);
+        QVERIFY(!onFullDisk.ChangeTogether(kUser, [&] {
+            return onFullDisk.CreateKey(kUser, kSettingsKey, nullptr) &&
+                   onFullDisk.WriteDword(kUser, kProductKey, kMachineTypeValue, 7);
+        }));
+        QCOMPARE(Contents(UserFile()), before);
+        QCOMPARE(onFullDisk.ReadDword(kUser, kProductKey, kMachineTypeValue), std::uint32_t(5));
+        bool created = false;
+        full.failWriteAfter = -1;
+        QVERIFY(onFullDisk.CreateKey(kUser, kSettingsKey, &created));
+        QVERIFY(created);
     }
 
     void FoldersFollowTheEnvironment() {

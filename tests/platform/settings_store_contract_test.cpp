@@ -1,6 +1,6 @@
 // What the program and its companions rely on from a settings store, checked the same way on the
-// store in memory and on the store on INI files: case, types, writes, deleting, the first start
-// and a hive that cannot be written.
+// store in memory and on the store on INI files: case, types, writes, deleting, changes made
+// together, the first start and a hive that cannot be written.
 #include "document/memory_settings_store.h"
 #include "document/settings.h"
 #include "platform/ini_settings_store.h"
@@ -152,6 +152,44 @@ TYPED_TEST(SettingsStoreContract, DeleteTreeTakesEverythingBelowAndNothingBeside
     EXPECT_FALSE(next.DeleteTree(kUser, kProductKey));
 }
 
+TYPED_TEST(SettingsStoreContract, ChangesMadeTogetherLandAllOrNone) {
+    CSettingsStore& store = this->store;
+    ASSERT_TRUE(store.ChangeTogether(kUser, [&] {
+        EXPECT_TRUE(store.CreateKey(kUser, kSettingsKey, nullptr));
+        EXPECT_TRUE(store.WriteDword(kUser, kProductKey, kMachineTypeValue, 5));
+        EXPECT_TRUE(store.WriteString(kUser, kSettingsKey, kDesignFolderValue, "/srv/a"));
+        EXPECT_TRUE(store.WriteDword(kUser, kSettingsKey, kUnitModeValue, 0));
+        // Inside, the hive reads as changed so far, and a key made inside takes values.
+        EXPECT_EQ(store.ReadDword(kUser, kProductKey, kMachineTypeValue), 5u);
+        EXPECT_EQ(store.ReadString(kUser, kSettingsKey, kDesignFolderValue), "/srv/a");
+        EXPECT_FALSE(store.WriteDword(kUser, "software\\elsewhere", kUnitModeValue, 1));
+        return true;
+    }));
+    CSettingsStore& next = this->stores.NextStart();
+    EXPECT_EQ(next.ReadDword(kUser, kProductKey, kMachineTypeValue), 5u);
+    EXPECT_EQ(next.ReadString(kUser, kSettingsKey, kDesignFolderValue), "/srv/a");
+    EXPECT_EQ(next.ReadDword(kUser, kSettingsKey, kUnitModeValue), 0u);
+
+    // Given up, every kind of change is undone, for this store as for the next start.
+    EXPECT_FALSE(next.ChangeTogether(kUser, [&] {
+        EXPECT_TRUE(next.WriteDword(kUser, kProductKey, kMachineTypeValue, 7));
+        EXPECT_TRUE(next.CreateKey(kUser, "software\\elsewhere", nullptr));
+        EXPECT_TRUE(next.DeleteTree(kUser, kSettingsKey));
+        EXPECT_EQ(next.ReadDword(kUser, kSettingsKey, kUnitModeValue), std::nullopt);
+        return false;
+    }));
+    const auto expectUnchanged = [](CSettingsStore& after) {
+        EXPECT_EQ(after.ReadDword(kUser, kProductKey, kMachineTypeValue), 5u);
+        EXPECT_EQ(after.ReadDword(kUser, kSettingsKey, kUnitModeValue), 0u);
+        bool created = false;
+        EXPECT_TRUE(after.CreateKey(kUser, "software\\elsewhere", &created));
+        EXPECT_TRUE(created);
+        EXPECT_TRUE(after.DeleteTree(kUser, "software\\elsewhere"));
+    };
+    expectUnchanged(next);
+    expectUnchanged(this->stores.NextStart());
+}
+
 TYPED_TEST(SettingsStoreContract, FirstStartCopiesTheMachineWideValuesOnceOnly) {
     CSettingsStore& store = this->store;
     ASSERT_TRUE(store.CreateKey(kMachine, kSettingsKey, nullptr));
@@ -203,6 +241,10 @@ TYPED_TEST(SettingsStoreContract, AHiveThatCannotBeWrittenRefusesEveryChange) {
         EXPECT_FALSE(blocked->WriteDword(hive, kProductKey, kMachineTypeValue, 5));
         EXPECT_FALSE(blocked->WriteString(hive, kProductKey, kDesignFolderValue, "/srv"));
         EXPECT_FALSE(blocked->DeleteTree(hive, kProductKey));
+        EXPECT_FALSE(blocked->ChangeTogether(hive, [&] {
+            return blocked->CreateKey(hive, kProductKey, nullptr) &&
+                   blocked->WriteDword(hive, kProductKey, kMachineTypeValue, 5);
+        }));
         EXPECT_EQ(blocked->ReadDword(hive, kProductKey, kMachineTypeValue), std::nullopt);
         // The first start still runs: it leaves unwritable user settings alone, and without
         // machine-wide settings it writes the defaults.
