@@ -66,7 +66,8 @@ std::vector<CSegment> MotifStitches(const CEmbData& design, POINT offset, double
 class CSegmentGrid {
 public:
     explicit CSegmentGrid(const std::vector<CSegment>& segments) : segments_(segments) {
-        for (std::size_t n = 0; n < segments.size(); ++n) cells_[CellOf(segments[n].a)].push_back(n);
+        for (std::size_t n = 0; n < segments.size(); ++n)
+            cells_[CellOf(segments[n].a)].push_back(n);
     }
 
     // Calls visit with every segment that may lie within kReach of p.
@@ -137,6 +138,47 @@ TEST(Stipple, NeverCrossesKeepsItsStrandsApartAndLeavesNoGapAtEveryBaseSize) {
             }
 }
 
+// A piece of the line that runs straight along a row of its lattice (y fixed) or a column (x
+// fixed).
+struct CStraight {
+    bool alongRow;
+    double at;  // the row's y or the column's x
+    double length;
+};
+
+// The line's straight pieces along rows and columns: its points are traced a tenth of a
+// millimetre apart, and those of such a piece share the one coordinate exactly.
+std::vector<CStraight> StraightPieces(const std::vector<MotifPoint>& line) {
+    std::vector<CStraight> pieces;
+    std::size_t pieceEnd = 0;  // the point where the last piece ends
+    for (std::size_t n = 1; n < line.size(); ++n) {
+        const MotifPoint a = line[n - 1], b = line[n];
+        const bool continues = !pieces.empty() && pieceEnd == n - 1;
+        if (a.x == b.x && a.y == b.y) {
+            if (continues) pieceEnd = n;
+            continue;
+        }
+        const bool alongRow = a.y == b.y;
+        if (!alongRow && a.x != b.x) continue;
+        const double at = alongRow ? a.y : a.x;
+        const double length = std::abs(alongRow ? b.x - a.x : b.y - a.y);
+        if (continues && pieces.back().alongRow == alongRow && pieces.back().at == at)
+            pieces.back().length += length;
+        else
+            pieces.push_back({alongRow, at, length});
+        pieceEnd = n;
+    }
+    return pieces;
+}
+
+// The longest of the pieces along the row or column at `at`.
+double LongestAlong(const std::vector<CStraight>& pieces, bool alongRow, double at) {
+    double longest = 0;
+    for (const CStraight& piece : pieces)
+        if (piece.alongRow == alongRow && piece.at == at) longest = std::max(longest, piece.length);
+    return longest;
+}
+
 // The middle row is where the line enters and leaves, and it lines up with the middle rows of the
 // hoopings beside it: a stretch of it without a detour shows as one straight strand through the
 // whole row of the quilt.
@@ -145,16 +187,11 @@ TEST(Stipple, LeavesItsMiddleRowAtEveryPairOfColumns) {
         for (const int width : sizes)
             for (const int height : sizes) {
                 SCOPED_TRACE(testing::Message() << width << "x" << height);
-                const std::vector<MotifPoint> line = TraceStippleMotif(width * 10, height * 10);
-                double longest = 0, run = 0;
-                for (std::size_t n = 1; n < line.size(); ++n) {
-                    const bool along = line[n].y == 0 && line[n - 1].y == 0;
-                    run = along ? run + std::abs(line[n].x - line[n - 1].x) : 0;
-                    longest = std::max(longest, run);
-                }
+                const std::vector<CStraight> pieces =
+                    StraightPieces(TraceStippleMotif(width * 10, height * 10));
                 // Between two detours the line runs along the row for less than a spacing; a
                 // pair of columns without one makes it three.
-                EXPECT_LT(longest, kStippleLeastSpacing);
+                EXPECT_LT(LongestAlong(pieces, true, 0), kStippleLeastSpacing);
             }
 }
 
