@@ -111,13 +111,25 @@ public:
     }
 
 private:
+    // The cells that a tree may join to cell. Cells along the top and the sides join their
+    // neighbours along that edge in twos at most, so that the line turns in from the edge at
+    // least every three spacings: a longer chain of them in one tree runs it straight beside the
+    // next hooping's edge, where it reads as a seam. Every cell keeps a way in from the edge, so
+    // that the forest still reaches them all.
     std::vector<int> Neighbours(int cell) const {
         const int column = cell % columns_, row = cell / columns_;
+        const bool top = row + 1 == rows_, side = column == 0 || column + 1 == columns_;
+        // Whether the cells `lower` and `lower + 1` along an edge are kept apart: along the top
+        // they pair off from the first cell, along the sides from the second, as the line climbs
+        // nearly straight from the middle of the hooping's edge into the left side's first cell.
+        const auto parted = [](bool alongEdge, int lower, int firstOfPair) {
+            return alongEdge && lower % 2 != firstOfPair;
+        };
         std::vector<int> ways;
-        if (column > 0) ways.push_back(cell - 1);
-        if (column + 1 < columns_) ways.push_back(cell + 1);
-        if (row > 0) ways.push_back(cell - columns_);
-        if (row + 1 < rows_) ways.push_back(cell + columns_);
+        if (column > 0 && !parted(top, column - 1, 0)) ways.push_back(cell - 1);
+        if (column + 1 < columns_ && !parted(top, column, 0)) ways.push_back(cell + 1);
+        if (row > 0 && !parted(side, row - 1, 1)) ways.push_back(cell - columns_);
+        if (row + 1 < rows_ && !parted(side, row, 1)) ways.push_back(cell + columns_);
         return ways;
     }
 
@@ -158,8 +170,8 @@ std::vector<MotifPoint> RoundCorners(const std::vector<MotifPoint>& corners, dou
             line.LineTo(p);
             continue;
         }
-        const double reach = std::min(radius * std::tan(turn / 2),
-                                      std::min(inLength, outLength) / 2);
+        const double reach =
+            std::min(radius * std::tan(turn / 2), std::min(inLength, outLength) / 2);
         const double bend = reach / std::tan(turn / 2);
         const double side = cross > 0 ? 1 : -1;
         const MotifPoint from{p.x - in.x * reach, p.y - in.y * reach};

@@ -16,9 +16,11 @@ constexpr double kStippleLeastSpacing = 55;
 // TraceLoopMotif describes its line. It runs through every point of a lattice of about
 // kStippleLeastSpacing, along the outline of a random spanning forest of lattice cells, with its
 // corners rounded; the lattice keeps half a spacing inside the edges, so that the strands of
-// neighbouring hoopings across and down stand a spacing apart too. The line is the same when
-// turned half round about the origin, so that it leaves heading the way it entered. The forest is
-// drawn from a generator seeded by the size, so that each size always gives the same line.
+// neighbouring hoopings across and down stand a spacing apart too, and the line turns in from its
+// outermost rows and columns at least every three spacings, so that no straight strand runs along
+// the join with a neighbour. The line is the same when turned half round about the origin, so that
+// it leaves heading the way it entered. The forest is drawn from a generator seeded by the size, so
+// that each size always gives the same line.
 std::vector<MotifPoint> TraceStippleMotif(int width, int height);
 
 }  // namespace tessel

@@ -1,6 +1,7 @@
 // The meander is a stipple: at every base size of both hoops its line, and the lines of its
 // neighbours across and down, never cross, keep their strands apart and leave no gap wider than
-// its spacing, and nowhere runs on straight along its middle row.
+// its spacing, and nowhere runs on straight along its middle row or its outermost rows and
+// columns.
 #include "data/collection/collection_design.h"
 #include "data/collection/motif_families.h"
 #include "data/collection/stipple_motif.h"
@@ -192,6 +193,40 @@ TEST(Stipple, LeavesItsMiddleRowAtEveryPairOfColumns) {
                 // Between two detours the line runs along the row for less than a spacing; a
                 // pair of columns without one makes it three.
                 EXPECT_LT(LongestAlong(pieces, true, 0), kStippleLeastSpacing);
+            }
+}
+
+// The outermost rows and columns lie a spacing from those of the hoopings beside them: a long
+// straight piece along one reads as a seam between the two hoopings.
+TEST(Stipple, LeavesItsOutermostRowsAndColumnsEveryFewSpacings) {
+    struct CBorder {
+        const char* name;
+        bool alongRow;
+        bool outermostIsLargest;
+    };
+    constexpr CBorder kBorders[] = {{"top row", true, true},
+                                    {"bottom row", true, false},
+                                    {"left column", false, false},
+                                    {"right column", false, true}};
+    for (const std::vector<int>& sizes : kHoopBaseSizes)
+        for (const int width : sizes)
+            for (const int height : sizes) {
+                const std::vector<CStraight> pieces =
+                    StraightPieces(TraceStippleMotif(width * 10, height * 10));
+                for (const CBorder& border : kBorders) {
+                    SCOPED_TRACE(testing::Message()
+                                 << width << "x" << height << " " << border.name);
+                    double outermost = border.outermostIsLargest ? -1e9 : 1e9;
+                    for (const CStraight& piece : pieces)
+                        if (piece.alongRow == border.alongRow)
+                            outermost = border.outermostIsLargest ? std::max(outermost, piece.at)
+                                                                  : std::min(outermost, piece.at);
+                    // Two cells of the border in one tree run the line along it for three
+                    // spacings, less its rounded ends; three cells make it five.
+                    const double longest = LongestAlong(pieces, border.alongRow, outermost);
+                    EXPECT_GT(longest, 0);
+                    EXPECT_LT(longest, 3 * kStippleLeastSpacing);
+                }
             }
 }
 
