@@ -91,10 +91,12 @@ void DeclareInOut(QCommandLineParser& parser) {
         QStringLiteral("IN"), QStringLiteral("The design file to read (\"-\": standard input)."));
     parser.addPositionalArgument(QStringLiteral("OUT"),
                                  QStringLiteral("The file to write; its extension gives the type "
-                                                "(\"-\": standard output, in the --type given)."));
+                                                "(\"-\": standard output, in the --type given). "
+                                                "A .tly is written only from a layout: a layout "
+                                                "is made by tessel layout."));
     parser.addOption({kType,
                       QStringLiteral("The type written to standard output: qst, qst+, qsi, "
-                                     "tly, dst or exp."),
+                                     "tly, dst or exp (tly only when IN is a layout)."),
                       QStringLiteral("TYPE")});
 }
 

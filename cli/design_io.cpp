@@ -202,6 +202,13 @@ std::optional<std::int32_t> OutputType(const QString& path, const QString& named
 bool WriteDesignFile(const QString& path, std::int32_t type, const CEmbData& design,
                      const CEmbTesselFile::ElementList* elements, const MultipleDesignInfo* info,
                      std::int32_t hoopCode) {
+    // The program opens a .tly only with its layout record, which only a layout read in can
+    // pass on: written from a plain design it would be a file that nothing opens.
+    if (type == CEmbFile::kTly && !info) {
+        Fail(QStringLiteral("%1: a plain design holds no layout; a layout is made by tessel layout")
+                 .arg(ShownOutput(path)));
+        return false;
+    }
     CEmbTesselFile writer;
     writer.SetFileType(type);
     writer.hoopCode = hoopCode;

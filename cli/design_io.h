@@ -37,7 +37,7 @@ bool ReadDesignFile(const QString& path, CReadDesign& read);
 std::optional<std::int32_t> OutputType(const QString& path, const QString& named);
 
 // Writes a design in that type to path (standard output for "-"); on failure reports why and
-// returns false.
+// returns false. A layout (.tly) is written only with the layout record info of one read in.
 bool WriteDesignFile(const QString& path, std::int32_t type, const CEmbData& design,
                      const CEmbTesselFile::ElementList* elements, const MultipleDesignInfo* info,
                      std::int32_t hoopCode);

@@ -42,15 +42,21 @@ LayoutAxis SinglePatternAxis(double size) {
 
 }  // namespace
 
-void CTesselToolRDoc::ComputeEditArea() {
-    if (!currentX.valid || !currentY.valid) return;
+bool CTesselToolRDoc::ComputeEditArea() {
+    if (!currentX.valid || !currentY.valid) return false;
     const std::optional<std::int32_t> width = UnscaledSize(currentX);
     const std::optional<std::int32_t> height = UnscaledSize(currentY);
-    if (!width || !height) return;
+    if (!width || !height) return false;
     editingArea.left = *width / 2;
     editingArea.right = *width - editingArea.left;
     editingArea.top = *height / 2;
     editingArea.bottom = *height - editingArea.top;
+    return true;
+}
+
+void CTesselToolRDoc::EditAsSinglePattern() {
+    if (!ComputeEditArea()) return;
+    SetSingleEditingSize(editingArea.left, editingArea.top, editingArea.right, editingArea.bottom);
 }
 
 void CTesselToolRDoc::SetSingleEditingSize(std::int32_t left, std::int32_t top, std::int32_t right,

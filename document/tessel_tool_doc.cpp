@@ -70,7 +70,13 @@ void CTesselToolRDoc::OnClearDesign() {
         embCtrl.DeleteAll();
         editingSizeLocked = 1;
     }
-    host.SetMode(layoutWidth == 0 && layoutHeight == 0 ? EditDesigns : CreateOriginalDesigns);
+    if (layoutWidth == 0 && layoutHeight == 0) {
+        // Adjust Last Pattern Size leaves its percents on the axes; Edit Designs has none.
+        host.SetMode(EditDesigns);
+        EditAsSinglePattern();
+    } else {
+        host.SetMode(CreateOriginalDesigns);
+    }
     host.ShowScreen(kEditingScreen, false);
     UpdateStatusReadout();
     ResetDocument();

@@ -54,7 +54,9 @@ public:
     bool ApplyLayoutSize(int width, int height);
     void SnapshotReferenceAxes();
     const MultipleDesignInfo& StoreMultipleDesignInfo();
-    void ComputeEditArea();
+    // The editing area of the axes' pattern before scaling; false, leaving the area as it was,
+    // when the axes give none.
+    bool ComputeEditArea();
     // Only in EditDesigns: one pattern of the given area (0.1 mm from the hoop centre).
     void SetSingleEditingSize(std::int32_t left, std::int32_t top, std::int32_t right,
                               std::int32_t bottom);
@@ -219,6 +221,9 @@ private:
     // The "Editing Size" dialog with the hints of the badly filled axes; false on Cancel.
     bool AskForBetterSize(const LayoutAxis& x, const LayoutAxis& y, int& width, int& height);
     std::string FormatSize(double width, double height) const;
+    // The axes become one pattern at 100 % of the editing area they give, as Edit Designs edits
+    // it: the size the status bar shows is then the area on the screen.
+    void EditAsSinglePattern();
 
     LayoutAxis currentX;
     LayoutAxis currentY;

@@ -12,10 +12,9 @@ bool CRecord::Capture(CTesselToolRDoc* document) {
         if (auto copy = pattern->Clone()) elements.push_back(std::move(copy));
     }
     area = {};
-    if (document->CurrentX().valid && document->CurrentY().valid) {
-        document->ComputeEditArea();
-        area = document->EditArea();
-    }
+    // The area as the user sees it: worked out again from the axes, a resized area would lose
+    // its odd tenths and its placing around the hoop centre.
+    if (document->CurrentX().valid && document->CurrentY().valid) area = document->EditArea();
     return true;
 }
 

@@ -353,6 +353,7 @@ private slots:
         QTest::newRow("Create Original Designs") << 1 << 1 << 0;
         QTest::newRow("a layout opened on the editing screen") << 2 << 0 << 1;
         QTest::newRow("Start Page, then Edit Designs") << 3 << 0 << 0;
+        QTest::newRow("Clear Design of a last pattern at 95 %") << 4 << 1 << 0;
     }
     void UndoGoesBackToWhereTheEditingBegan() {
         QFETCH(int, road);
@@ -364,10 +365,18 @@ private slots:
             kToEditing,
             Then(kToEditing, {Open(QStringLiteral("quilt.tly"))}),
             Then(kToEditing, {CmdAnsweringNo(ID_FILE_NEW), Entry(2, 200, 200)}),
+            {Size(190, 190), Open(QStringLiteral("quilt.tly"), ID_START_ADJUST_LAST_PATTERN),
+             CmdAnsweringNo(ID_NEW_EDIT_DESIGN), InsertSquare()},
         };
         for (const Step& step : roads[road]) Take(step);
         QCOMPARE(f.Shown(), int(kEditingScreen));
         const EditingArea area = f.Doc().EditArea();
+        const QString unitSize = f.Frame().StatusPanes().PaneText(kPaneSingleUnitSize);
+        // A single pattern's size on the status bar is the area being edited.
+        if (f.Doc().Mode() == EditDesigns)
+            QCOMPARE(unitSize, QStringLiteral(" %1 x %2mm")
+                                   .arg((area.left + area.right) / 10)
+                                   .arg((area.top + area.bottom) / 10));
         int undone = 0;
         while (f.app->CommandState(ID_EDIT_UNDO).enabled && undone <= undoSteps) {
             f.Command(ID_EDIT_UNDO);
@@ -376,6 +385,7 @@ private slots:
         QCOMPARE(undone, undoSteps);
         QCOMPARE(int(f.Doc().Patterns().size()), patterns);
         QCOMPARE(f.Doc().EditArea(), area);
+        QCOMPARE(f.Frame().StatusPanes().PaneText(kPaneSingleUnitSize), unitSize);
         // Back where the editing began is back to nothing to save.
         if (undoSteps > 0) QVERIFY(!f.Doc().IsModified());
         CheckScreensAgreeWithTheDocument();

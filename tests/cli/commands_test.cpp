@@ -271,6 +271,76 @@ private slots:
         QCOMPARE(RunTool({"resize", source, wide, "--across", "110"}).exitCode, 2);
     }
 
+    // A .tly is a layout: written from a layout read in it keeps the layout record, and from a
+    // plain design it is refused before anything is written, as nothing could open it.
+    void layoutFilesAreWrittenOnlyFromALayout_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        const QString refused =
+            QStringLiteral(": a plain design holds no layout; a layout is made by tessel layout");
+        QTest::newRow("convert a design") << QStringList{"convert", "@design", "@out"} << 1
+                                          << QStringLiteral("tessel: @out") + refused;
+        QTest::newRow("resize a design")
+            << QStringList{"resize", "@design", "@out", "--across", "105", "--down", "100"} << 1
+            << QStringLiteral("tessel: @out") + refused;
+        QTest::newRow("convert a design to standard output")
+            << QStringList{"convert", "@design", "-", "--type", "tly"} << 1
+            << QStringLiteral("tessel: standard output") + refused;
+        QTest::newRow("convert a design-with-picture")
+            << QStringList{"convert", "@picture", "@out"} << 1
+            << QStringLiteral("tessel: @out") + refused;
+        QTest::newRow("convert a layout") << QStringList{"convert", "@layout", "@out"} << 0 << "";
+        QTest::newRow("resize a layout")
+            << QStringList{"resize", "@layout", "@out", "--across", "105", "--down", "100"} << 0
+            << "";
+        QTest::newRow("design-with-picture from a design")
+            << QStringList{"convert", "@design", "@picture"} << 0 << "";
+    }
+    void layoutFilesAreWrittenOnlyFromALayout() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        const QString design = dir.filePath("square.qst");
+        const QString picture = dir.filePath("square.qsi");
+        const QString layout = dir.filePath("quilt.tly");
+        const QString out = dir.filePath("out.tly");
+        CEmbTesselFile writer;
+        auto block = MakeBlock({S(100, 0), S(0, 100), End()});
+        QVERIFY(writer.WriteFile(design.toStdString(), block.get(), nullptr, nullptr, false));
+        writer.SetFileType(CEmbFile::kQsi);
+        QVERIFY(writer.WriteFile(picture.toStdString(), block.get(), nullptr, nullptr, false));
+        QCOMPARE(RunTool({"layout", "--width", "500", "--height", "500", "--machine", "5", "--out",
+                          layout})
+                     .exitCode,
+                 0);
+        QFile::remove(out);
+        for (const auto& [name, path] : {std::pair{"@design", design},
+                                         {"@picture", picture},
+                                         {"@layout", layout},
+                                         {"@out", out}}) {
+            arguments.replaceInStrings(QLatin1String(name), path);
+            message.replace(QLatin1String(name), path);
+        }
+
+        const CToolRun run = RunTool(arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        const QString written = arguments.at(2);
+        if (exitCode != 0) {
+            QCOMPARE(QString::fromUtf8(run.err).trimmed(), message);
+            QVERIFY(run.out.isEmpty());
+            QVERIFY(!QFile::exists(out));
+            return;
+        }
+        // What was written reads back with a layout record exactly when it is a layout.
+        CEmbTesselFile reader;
+        reader.SetFileType(CEmbFile::GetFileType(written.toStdString()));
+        CEmbData read;
+        MultipleDesignInfo info;
+        QVERIFY(reader.ReadFile(written.toStdString(), &read, &info));
+        QCOMPARE(info.savedX.valid, written == out);
+    }
+
     void renderDrawsTheDesignAtItsSize() {
         const QString source = dir.filePath("line.qst");
         auto block = MakeBlock({S(127, 0), S(127, 0), S(0, 127), End()});
@@ -334,8 +404,7 @@ private slots:
                  0);
         QCOMPARE(QImage(png).size(),
                  QSize(int(1484 * pixelsPerMm) + 41, int(1190 * pixelsPerMm) + 41));
-        const CToolRun tooWide =
-            RunTool({"render", tly, png, "--quilt", "--last-width", "230"});
+        const CToolRun tooWide = RunTool({"render", tly, png, "--quilt", "--last-width", "230"});
         QCOMPARE(tooWide.exitCode, 2);
         QVERIFY(tooWide.err.contains("from 180 to 220"));
         QCOMPARE(RunTool({"render", tly, png, "--last-width", "200"}).exitCode, 2);

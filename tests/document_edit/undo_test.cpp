@@ -144,6 +144,20 @@ TEST_F(Undo, RestoresTheSingleEditingSizeOnlyForASinglePattern) {
     EXPECT_EQ(layout.CurrentX(), across) << "a layout's grid is not replaced by a snapshot's";
 }
 
+// A snapshot keeps the area as the user resized it, odd tenths and all, and Undo brings back
+// exactly that.
+TEST_F(Undo, ASnapshotLeavesTheEditingAreaAsTheUserSeesIt) {
+    CTesselToolRDoc& doc = Enter(EditDesigns);
+    const EditingArea resized{905, 800, 905, 875};
+    doc.SetSingleEditingSize(resized.left, resized.top, resized.right, resized.bottom);
+    history.AddRecord(3);
+    EXPECT_EQ(doc.EditArea(), resized);
+    MoveFirst(10, 1);
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(doc.EditArea(), resized);
+    EXPECT_EQ(FirstX(), 0);
+}
+
 // The document's own history: the steps either way, a fresh start, and a reset of the document
 // (Start Page, an opened layout) that takes the patterns the steps would bring back.
 TEST_F(Undo, TheDocumentsHistoryStepsBothWaysAndGoesWithAReset) {
