@@ -53,6 +53,15 @@ class IniSettingsStoreTest : public QObject {
         file.write(bytes);
     }
 
+    // The user's file after machine model 5 was saved to it: the good file a full disk must
+    // leave as it is; empty when it could not be saved.
+    QByteArray StoreModelFive() {
+        if (!store->CreateKey(kUser, kProductKey, nullptr) ||
+            !store->WriteDword(kUser, kProductKey, kMachineTypeValue, 5))
+            return {};
+        return Contents(UserFile());
+    }
+
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
@@ -264,9 +273,8 @@ private slots:
     }
 
     void SavesOnAFullDiskLeaveTheFileAsItWas() {
-        QVERIFY(store->CreateKey(kUser, kProductKey, nullptr));
-        QVERIFY(store->WriteDword(kUser, kProductKey, kMachineTypeValue, 5));
-        const QByteArray before = Contents(UserFile());
+        const QByteArray before = StoreModelFive();
+        QVERIFY(!before.isEmpty());
         test::CFailingFileSystem full;
         full.failWriteAfter = 10;
         CIniSettingsStore onFullDisk(UserFile(), MachineFile(), full);
@@ -303,9 +311,8 @@ private slots:
 
     // A batch whose one save fails leaves the file as it was, and the store reads it so.
     void ChangesTogetherOnAFullDiskLeaveTheFileAsItWas() {
-        QVERIFY(store->CreateKey(kUser, kProductKey, nullptr));
-        QVERIFY(store->WriteDword(kUser, kProductKey, kMachineTypeValue, 5));
-        const QByteArray before = Contents(UserFile());
+        const QByteArray before = StoreModelFive();
+        QVERIFY(!before.isEmpty());
         test::CFailingFileSystem full;
         full.failWriteAfter = 10;
         CIniSettingsStore onFullDisk(UserFile(), MachineFile(), full);
