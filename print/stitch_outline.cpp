@@ -1,7 +1,7 @@
 #include "print/stitch_outline.h"
 
 #include "model/design_tree/emb_data.h"
-#include "print/banded_polylines.h"
+#include "print/tiled_polylines.h"
 #include "print/polyline_recorder.h"
 #include "render/draw_ctrl.h"
 #include "render/tenth_mm_mapping.h"
@@ -59,15 +59,59 @@ QPolygonF TurningPoints(const std::vector<QPoint>& chain, double left, double to
     return line;
 }
 
+std::uint8_t IsDarkGrey(uchar grey) { return grey < 128 ? kSet : 0; }
+
+// Whether pixels of a 32-bit picture are dark once the picture is turned grey, remembered for
+// the last few colours met.
+class CDarkColours {
+public:
+    explicit CDarkColours(QImage::Format format) : format(format) {}
+
+    bool IsDark(QRgb pixel) {
+        for (const tagKnown& colour : known) {
+            if (colour.pixel == pixel && colour.valid) return colour.dark;
+        }
+        QImage one(1, 1, format);
+        *reinterpret_cast<QRgb*>(one.bits()) = pixel;
+        const bool dark =
+            IsDarkGrey(one.convertToFormat(QImage::Format_Grayscale8).constScanLine(0)[0]) != 0;
+        known[next] = {pixel, dark, true};
+        next = (next + 1) % known.size();
+        return dark;
+    }
+
+private:
+    struct tagKnown {
+        QRgb pixel = 0;
+        bool dark = false;
+        bool valid = false;
+    };
+    QImage::Format format;
+    std::array<tagKnown, 4> known{};
+    std::size_t next = 0;
+};
+
 }  // namespace
 
 COutlineMask BuildMask(const QImage& picture) {
     COutlineMask mask{picture.width() + 2, picture.height() + 2, {}};
     mask.cells.assign(std::size_t(mask.width) * std::size_t(mask.height), 0);
+    if (picture.depth() == 32) {
+        // Converting the whole picture to grey costs far more than reading it. The conversion
+        // takes each pixel on its own, so it is asked once for each colour the picture holds:
+        // black and white alone, when the stitches were painted without smoothing.
+        CDarkColours dark(picture.format());
+        for (int y = 0; y < picture.height(); ++y) {
+            const QRgb* pixels = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            for (int x = 0; x < picture.width(); ++x)
+                mask.At(y + 1, x + 1) = dark.IsDark(pixels[x]) ? kSet : 0;
+        }
+        return mask;
+    }
     const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
     for (int y = 0; y < grey.height(); ++y) {
         const uchar* pixels = grey.constScanLine(y);
-        for (int x = 0; x < grey.width(); ++x) mask.At(y + 1, x + 1) = pixels[x] < 128 ? kSet : 0;
+        for (int x = 0; x < grey.width(); ++x) mask.At(y + 1, x + 1) = IsDarkGrey(pixels[x]);
     }
     return mask;
 }
@@ -139,7 +183,7 @@ std::vector<QPolygonF> StitchOutline(const CEmbData& design, const RECT& area) {
     if (stitches.Incomplete()) {
         DrawThickStitches(design, picture, area);
     } else {
-        PaintPolylinesInBands(picture, stitches.Polylines());
+        PaintPolylinesInTiles(picture, stitches.Polylines());
     }
 
     COutlineMask mask = BuildMask(picture);

@@ -5,7 +5,7 @@
 #include <QStandardPaths>
 
 namespace tessel {
-int RunBandedPolylinesTests(int argc, char** argv);
+int RunTiledPolylinesTests(int argc, char** argv);
 int RunPageTilingTests(int argc, char** argv);
 int RunStitchOutlineTests(int argc, char** argv);
 int RunTemplatePagesTests(int argc, char** argv);
@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     return tessel::test::RunTestClasses(argc, argv,
                                         {
-                                            {"BandedPolylinesTest",
-                                             tessel::RunBandedPolylinesTests},
+                                            {"TiledPolylinesTest",
+                                             tessel::RunTiledPolylinesTests},
                                             {"PageTilingTest", tessel::RunPageTilingTests},
                                             {"StitchOutlineTest", tessel::RunStitchOutlineTests},
                                             {"TemplatePagesTest", tessel::RunTemplatePagesTests},

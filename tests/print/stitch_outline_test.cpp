@@ -3,6 +3,8 @@
 #include "print/stitch_outline.h"
 #include "tests/support/design_builder.h"
 
+#include <iterator>
+
 #include <QImage>
 #include <QtTest>
 
@@ -45,6 +47,29 @@ private slots:
         QCOMPARE(chains.size(), std::size_t(1));
         QCOMPARE(chains[0].front(), QPoint(1, 1));
         QCOMPARE(chains[0].back(), QPoint(7, 1));
+    }
+
+    // A 32-bit picture is read colour by colour, as its grey conversion reads it: more colours
+    // than it remembers at once, each met again after the others, greys either side of the
+    // threshold, and colours that turn dark only by their weight in the grey.
+    void ReadsEveryColourAsItsGreyPictureDoes() {
+        const QRgb colours[] = {qRgb(0, 0, 0),       qRgb(255, 255, 255), qRgb(127, 127, 127),
+                                qRgb(128, 128, 128), qRgb(255, 0, 0),     qRgb(0, 255, 0),
+                                qRgb(0, 0, 255),     qRgb(120, 140, 100), qRgb(200, 60, 200)};
+        const int count = int(std::size(colours));
+        for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32}) {
+            QImage picture(count * 3, 4, format);
+            for (int y = 0; y < picture.height(); ++y) {
+                for (int x = 0; x < picture.width(); ++x)
+                    picture.setPixel(x, y, colours[(x * (y + 2)) % count]);
+            }
+            const COutlineMask read = BuildMask(picture);
+            const COutlineMask grey = BuildMask(picture.convertToFormat(QImage::Format_Grayscale8));
+            QCOMPARE(read.cells, grey.cells);
+            int dark = 0;
+            for (std::uint8_t cell : read.cells) dark += cell;
+            QVERIFY(dark > 0 && dark < count * 3 * 4);
+        }
     }
 
     void OutlineSurroundsTheStitchesWhereTheyLie() {

@@ -1,6 +1,6 @@
-// The thick picture of the stitches painted in bands on several threads against the painter's own
+// The thick picture of the stitches painted in tiles on several threads against the painter's own
 // picture, pixel for pixel, for the kinds of seams that the pieces and the knots have to get right.
-#include "print/banded_polylines.h"
+#include "print/tiled_polylines.h"
 #include "print/polyline_recorder.h"
 #include "print/stitch_outline.h"
 #include "render/tenth_mm_mapping.h"
@@ -52,7 +52,7 @@ std::unique_ptr<CEmbData> Wander(std::uint32_t seed, int reach, int stitches, Wa
     return design;
 }
 
-class BandedPolylinesTest : public QObject {
+class TiledPolylinesTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -95,16 +95,16 @@ private slots:
         CPolylineRecorder recorder(size, kOutlineDpi);
         DrawThickStitches(*design, recorder, area);
         QVERIFY(!recorder.Incomplete());
-        QImage banded(size, QImage::Format_RGB32);
-        banded.fill(Qt::white);
-        PaintPolylinesInBands(banded, recorder.Polylines());
+        QImage tiled(size, QImage::Format_RGB32);
+        tiled.fill(Qt::white);
+        PaintPolylinesInTiles(tiled, recorder.Polylines());
 
         QVERIFY(painted.height() > 64);
         QVERIFY(painted != QImage(size, QImage::Format_RGB32));
         int differing = 0;
         for (int y = 0; y < size.height(); ++y) {
             for (int x = 0; x < size.width(); ++x) {
-                differing += painted.pixel(x, y) != banded.pixel(x, y) ? 1 : 0;
+                differing += painted.pixel(x, y) != tiled.pixel(x, y) ? 1 : 0;
             }
         }
         QCOMPARE(differing, 0);
@@ -140,11 +140,11 @@ private slots:
 
 }  // namespace
 
-int RunBandedPolylinesTests(int argc, char** argv) {
-    BandedPolylinesTest test;
+int RunTiledPolylinesTests(int argc, char** argv) {
+    TiledPolylinesTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
 }  // namespace tessel
 
-#include "banded_polylines_test.moc"
+#include "tiled_polylines_test.moc"

@@ -1,6 +1,7 @@
-#include "print/banded_polylines.h"
+#include "print/tiled_polylines.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <utility>
@@ -18,9 +19,13 @@ namespace {
 
 // Segments per piece of a long polyline: long enough that each painter call has some work, short
 // enough that few edges cross a row of the picture in one fill.
-constexpr std::size_t kPieceSegments = 64;
-// A band shorter than this is not worth a thread of its own.
-constexpr int kLeastBandRows = 32;
+constexpr std::size_t kPieceSegments = 48;
+// The side of the square tiles the picture is painted in, one fill each. A fill costs the
+// painter far more than its share of a larger one: what it builds for a fill grows with the
+// fill, and with it the memory it has to fetch and clear.
+constexpr int kTileSide = 96;
+// A prime step through the parts of a tile (see OutlineMeeting).
+constexpr std::size_t kScatterStride = 7919;
 // The factor the painter places the inner control points of a quarter circle with.
 constexpr double kQuarterCircleKappa = 0.5522847498;
 // Beyond half the pen width, what a piece may paint outside the box of its points (the curves of
@@ -98,10 +103,6 @@ QRectF BoundsOf(const QPointF* points, std::size_t count, double halfWidth) {
         .adjusted(-reach, -reach, reach, reach);
 }
 
-bool MeetsRows(const QRectF& bounds, int top, int bottom) {
-    return bounds.bottom() >= top && bounds.top() <= bottom;
-}
-
 // A part of the outline of a long polyline on the device, and where it lies.
 struct tagOutlinePart {
     QPainterPath outline;
@@ -129,27 +130,35 @@ struct tagPiecedPolyline {
         }
     }
 
-    void StrokePiece(std::size_t index) {
-        QPainterPathStroker stroker;
-        stroker.setWidth(source->pen.widthF());
-        stroker.setJoinStyle(Qt::RoundJoin);
-        stroker.setCapStyle(Qt::FlatCap);
+    // stroker is set up for this polyline's pen; line is scratch space for the piece.
+    void StrokePiece(std::size_t index, const QPainterPathStroker& stroker, QPainterPath& line) {
         const std::size_t first = index * kPieceSegments;
         const std::size_t last = std::min(device.size() - 1, first + kPieceSegments + 1);
-        QPainterPath line(device[first]);
+        line.clear();
+        line.moveTo(device[first]);
         for (std::size_t i = first + 1; i <= last; ++i) line.lineTo(device[i]);
         pieces[index].outline = stroker.createStroke(line);
     }
 
-    // The whole outline as far as it reaches into the rows.
-    QPainterPath OutlineMeeting(int top, int bottom) const {
-        QPainterPath outline;
-        outline.setFillRule(Qt::WindingFill);
+    // The whole outline as far as it reaches into the tile. The parts are added in an order
+    // that scatters them over the tile: the painter keeps the crossings of each row in a search
+    // tree, which parts added in their order along the line would turn into a long chain.
+    QPainterPath OutlineMeeting(const QRectF& tile) const {
+        std::vector<const tagOutlinePart*> meeting;
+        int elements = 0;
         for (const std::vector<tagOutlinePart>* parts : {&pieces, &cells}) {
             for (const tagOutlinePart& part : *parts) {
-                if (MeetsRows(part.bounds, top, bottom)) outline.addPath(part.outline);
+                if (!part.bounds.intersects(tile)) continue;
+                meeting.push_back(&part);
+                elements += part.outline.elementCount();
             }
         }
+        QPainterPath outline;
+        outline.setFillRule(Qt::WindingFill);
+        outline.reserve(elements);
+        const std::size_t n = meeting.size();
+        const std::size_t stride = n % kScatterStride == 0 ? 1 : kScatterStride;
+        for (std::size_t k = 0; k < n; ++k) outline.addPath(meeting[k * stride % n]->outline);
         return outline;
     }
 
@@ -171,26 +180,37 @@ private:
     }
 };
 
-// What the bands paint: polylines painted as they were, and long ones filled from their parts.
-class CBandWork {
+// What the tiles paint: polylines painted as they were, and long ones filled from their parts.
+class CTileWork {
 public:
-    explicit CBandWork(const std::vector<tagRecordedPolyline>& polylines) {
+    explicit CTileWork(const std::vector<tagRecordedPolyline>& polylines) {
         for (const tagRecordedPolyline& line : polylines) Add(line);
         for (std::size_t i = 0; i < pieced.size(); ++i) {
             for (std::size_t p = 0; p < pieced[i].pieces.size(); ++p) strokes.push_back({i, p});
         }
     }
 
-    int StrokeCount() const { return int(strokes.size()); }
-    void Stroke(int index) {
-        pieced[strokes[std::size_t(index)].first].StrokePiece(strokes[std::size_t(index)].second);
+    // Strokes every count-th piece from first on. The stroker is made once for all of them: a
+    // stroker made for each piece costs more than the piece.
+    void StrokeEach(int first, int count) {
+        QPainterPathStroker stroker;
+        stroker.setJoinStyle(Qt::RoundJoin);
+        stroker.setCapStyle(Qt::FlatCap);
+        QPainterPath line;
+        for (std::size_t i = std::size_t(first); i < strokes.size(); i += std::size_t(count)) {
+            tagPiecedPolyline& polyline = pieced[strokes[i].first];
+            stroker.setWidth(polyline.source->pen.widthF());
+            polyline.StrokePiece(strokes[i].second, stroker, line);
+        }
     }
 
-    void PaintBand(QImage& picture, int top, int bottom) const {
-        QPainter dc(&picture);
-        dc.setClipRect(QRect(0, top, picture.width(), bottom - top));
+    // Paints what reaches into the tile, with the painter clipped to it.
+    void PaintTile(QPainter& dc, const QRect& tile) const {
+        const QRectF area(tile);
+        dc.resetTransform();
+        dc.setClipRect(tile);
         for (const tagPlainPolyline& line : plain) {
-            if (!MeetsRows(line.bounds, top, bottom)) continue;
+            if (!line.bounds.intersects(area)) continue;
             dc.setRenderHints(dc.renderHints(), false);
             dc.setRenderHints(line.source->hints);
             dc.setWorldTransform(line.source->transform);
@@ -201,7 +221,7 @@ public:
         dc.resetTransform();
         dc.setRenderHints(dc.renderHints(), false);
         for (const tagPiecedPolyline& line : pieced) {
-            dc.fillPath(line.OutlineMeeting(top, bottom), line.source->pen.brush());
+            dc.fillPath(line.OutlineMeeting(area), line.source->pen.brush());
         }
     }
 
@@ -248,23 +268,27 @@ void RunEach(int count, const std::function<void(int)>& paint) {
 
 }  // namespace
 
-void PaintPolylinesInBands(QImage& picture, const std::vector<tagRecordedPolyline>& polylines) {
+void PaintPolylinesInTiles(QImage& picture, const std::vector<tagRecordedPolyline>& polylines) {
     if (picture.isNull()) return;
-    CBandWork work(polylines);
+    CTileWork work(polylines);
     const int threads = QThread::idealThreadCount();
-    RunEach(threads, [&](int thread) {
-        for (int i = thread; i < work.StrokeCount(); i += threads) work.Stroke(i);
-    });
+    RunEach(threads, [&](int thread) { work.StrokeEach(thread, threads); });
 
-    const int bands = std::clamp(picture.height() / kLeastBandRows, 1, threads);
-    // Every band paints into the same pixels through a picture of its own, and stays inside its
-    // rows, so that no two threads write the same pixel.
+    const int across = (picture.width() + kTileSide - 1) / kTileSide;
+    const int tiles = across * ((picture.height() + kTileSide - 1) / kTileSide);
+    std::atomic<int> nextTile{0};
+    // Every thread paints into the same pixels through a picture of its own, and stays inside
+    // its tiles, so that no two threads write the same pixel.
     uchar* bits = picture.bits();
-    RunEach(bands, [&](int band) {
-        QImage rows(bits, picture.width(), picture.height(), picture.bytesPerLine(),
-                    picture.format());
-        work.PaintBand(rows, picture.height() * band / bands,
-                       picture.height() * (band + 1) / bands);
+    RunEach(std::min(threads, tiles), [&](int) {
+        QImage share(bits, picture.width(), picture.height(), picture.bytesPerLine(),
+                     picture.format());
+        QPainter dc(&share);
+        for (int tile = nextTile++; tile < tiles; tile = nextTile++) {
+            const QRect rect(tile % across * kTileSide, tile / across * kTileSide, kTileSide,
+                             kTileSide);
+            work.PaintTile(dc, rect & share.rect());
+        }
     });
 }
 
