@@ -1,6 +1,7 @@
 #include "print/tiled_polylines.h"
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <cstddef>
 #include <functional>
@@ -20,6 +21,9 @@ namespace {
 // Segments per piece of a long polyline: long enough that each painter call has some work, short
 // enough that few edges cross a row of the picture in one fill.
 constexpr std::size_t kPieceSegments = 48;
+// A piece is cut short where the line passes into another tile, but not before this many
+// segments: a stroke of a few segments costs more than filling them twice.
+constexpr std::size_t kLeastPieceSegments = 8;
 // The side of the square tiles the picture is painted in, one fill each. A fill costs the
 // painter far more than its share of a larger one: what it builds for a fill grows with the
 // fill, and with it the memory it has to fetch and clear.
@@ -109,8 +113,14 @@ struct tagOutlinePart {
     QRectF bounds;
 };
 
-// A long polyline as parts of its outline: the outlines of its pieces (made later, on the
-// threads), the counter bands of the segments they share and its rounded ends. Points that
+// The tile a point on the device lies in.
+QPoint TileOf(QPointF p) {
+    constexpr double perPixel = 1.0 / kTileSide;
+    return QPoint(int(std::floor(p.x() * perPixel)), int(std::floor(p.y() * perPixel)));
+}
+
+// A long polyline as parts of its outline: the outlines of its pieces and the counter bands of the
+// segments they share (both made later, on the threads), and its rounded ends. Points that
 // repeat their predecessor are left out (the stroker skips them too), so that every piece starts
 // and ends on a segment of its own.
 struct tagPiecedPolyline {
@@ -118,11 +128,13 @@ struct tagPiecedPolyline {
         : source(&line), device(std::move(device)) {
         halfWidth = line.pen.widthF() / 2;
         const std::size_t n = this->device.size();
-        for (std::size_t first = 0; first + 1 < n; first += kPieceSegments) {
-            const std::size_t last = std::min(n - 1, first + kPieceSegments + 1);
+        for (std::size_t first = 0;;) {
+            const std::size_t last = PieceEnd(first);
+            spans.push_back({first, last});
             pieces.push_back({{}, BoundsOf(&this->device[first], last - first + 1, halfWidth)});
-            if (last + 1 < n)
-                Add(CounterBand(this->device[last - 1], this->device[last], halfWidth));
+            if (last + 1 == n) break;
+            bands.push_back({{}, BoundsOf(&this->device[last - 1], 2, halfWidth)});
+            first = last - 1;
         }
         if (line.pen.capStyle() == Qt::RoundCap) {
             AddRoundEnd(this->device[0], this->device[1]);
@@ -132,12 +144,19 @@ struct tagPiecedPolyline {
 
     // stroker is set up for this polyline's pen; line is scratch space for the piece.
     void StrokePiece(std::size_t index, const QPainterPathStroker& stroker, QPainterPath& line) {
-        const std::size_t first = index * kPieceSegments;
-        const std::size_t last = std::min(device.size() - 1, first + kPieceSegments + 1);
+        const auto [first, last] = spans[index];
         line.clear();
         line.moveTo(device[first]);
         for (std::size_t i = first + 1; i <= last; ++i) line.lineTo(device[i]);
         pieces[index].outline = stroker.createStroke(line);
+        if (index < bands.size())
+            bands[index].outline = CounterBand(device[last - 1], device[last], halfWidth);
+    }
+
+    // Lets go of what StrokePiece made.
+    void ReleasePiece(std::size_t index) {
+        pieces[index].outline = QPainterPath();
+        if (index < bands.size()) bands[index].outline = QPainterPath();
     }
 
     // The whole outline as far as it reaches into the tile. The parts are added in an order
@@ -146,7 +165,7 @@ struct tagPiecedPolyline {
     QPainterPath OutlineMeeting(const QRectF& tile) const {
         std::vector<const tagOutlinePart*> meeting;
         int elements = 0;
-        for (const std::vector<tagOutlinePart>* parts : {&pieces, &cells}) {
+        for (const std::vector<tagOutlinePart>* parts : {&pieces, &bands, &cells}) {
             for (const tagOutlinePart& part : *parts) {
                 if (!part.bounds.intersects(tile)) continue;
                 meeting.push_back(&part);
@@ -165,10 +184,27 @@ struct tagPiecedPolyline {
     const tagRecordedPolyline* source;
     std::vector<QPointF> device;
     double halfWidth;
+    // The first and the last point of each piece; the last segment is the next piece's first.
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
     std::vector<tagOutlinePart> pieces;
+    // The counter band of the segment that each piece but the last shares with the next.
+    std::vector<tagOutlinePart> bands;
     std::vector<tagOutlinePart> cells;
 
 private:
+    // The last point of the piece that starts at first: the end of the line, the end of
+    // kPieceSegments segments, or, once the piece holds kLeastPieceSegments, the first point in
+    // another tile than the piece's first segment. A piece then mostly lies in one tile, and few
+    // tiles fill it again.
+    std::size_t PieceEnd(std::size_t first) const {
+        const QPoint home = TileOf(device[first + 1]);
+        std::size_t last = first + 1;
+        while (last + 1 < device.size() && last - first <= kPieceSegments) {
+            ++last;
+            if (last - first > kLeastPieceSegments && TileOf(device[last]) != home) break;
+        }
+        return last;
+    }
     void Add(QPainterPath cell) {
         const QRectF bounds = cell.controlPointRect().adjusted(-kBoundsSlack, -kBoundsSlack,
                                                                kBoundsSlack, kBoundsSlack);
@@ -202,6 +238,12 @@ public:
             stroker.setWidth(polyline.source->pen.widthF());
             polyline.StrokePiece(strokes[i].second, stroker, line);
         }
+    }
+
+    // Frees what StrokeEach(first, count) made: the threads together free it faster than one.
+    void ReleaseEach(int first, int count) {
+        for (std::size_t i = std::size_t(first); i < strokes.size(); i += std::size_t(count))
+            pieced[strokes[i].first].ReleasePiece(strokes[i].second);
     }
 
     // Paints what reaches into the tile, with the painter clipped to it.
@@ -290,6 +332,7 @@ void PaintPolylinesInTiles(QImage& picture, const std::vector<tagRecordedPolylin
             work.PaintTile(dc, rect & share.rect());
         }
     });
+    RunEach(threads, [&](int thread) { work.ReleaseEach(thread, threads); });
 }
 
 }  // namespace tessel
