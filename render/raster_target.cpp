@@ -65,6 +65,12 @@ int ToFixed(double v) { return int(v * 64); }
 
 int PixelOf(int fixed) { return (fixed + 32) >> 6; }
 
+void SwapIf(bool swap, int& a, int& b) {
+    const int differ = (a ^ b) & -int(swap);
+    a ^= differ;
+    b ^= differ;
+}
+
 }  // namespace
 
 std::optional<CRasterTarget> CRasterTarget::For(QPainter& dc) {
@@ -88,7 +94,13 @@ CRasterTarget::CRasterTarget(QImage& picture, const QTransform& transform)
       scaleX(transform.m11()),
       scaleY(transform.m22()),
       moveX(transform.dx()),
-      moveY(transform.dy()) {}
+      moveY(transform.dy()) {
+    // A pixel along the walk and one across it are a stride apart, so that one loop walks both
+    // axes.
+    const qsizetype pixelBytes = qsizetype(sizeof(QRgb));
+    axes[0] = {width, unsigned(height), pixelBytes, bytesPerLine};
+    axes[1] = {height, unsigned(width), bytesPerLine, pixelBytes};
+}
 
 CRasterTarget::tagDevicePoint CRasterTarget::ToDevice(QPoint logical) const {
     tagDevicePoint p;
@@ -102,6 +114,13 @@ CRasterTarget::tagDevicePoint CRasterTarget::ToDevice(QPoint logical) const {
 }
 
 void CRasterTarget::Polyline(const QPoint* points, int count, QRgb colour) const {
+    // The pixel stores might alias this target's fields, which would then be read again after
+    // every pixel; a copy on the stack is known to be apart from the picture.
+    const CRasterTarget local = *this;
+    local.Trace(points, count, colour);
+}
+
+void CRasterTarget::Trace(const QPoint* points, int count, QRgb colour) const {
     if (count < 2) return;
     const QRgb opaque = colour | 0xff000000u;
     tagDevicePoint from = ToDevice(points[0]);
@@ -128,20 +147,18 @@ void CRasterTarget::Segment(const tagDevicePoint& from, const tagDevicePoint& to
         fx2 = ToFixed(x2);
         fy2 = ToFixed(y2);
     }
-    if (fx1 == fx2 && fy1 == fy2) return;
-    // Stitches turn every way, so the axis and the direction are chosen by selection rather than
-    // by branches the processor would guess wrong half of the time.
+    // Stitches turn every way, so the axis and the direction are chosen without branches, which
+    // the processor would guess wrong half of the time.
     const bool alongY = std::abs(fx2 - fx1) < std::abs(fy2 - fy1);
-    int a1 = alongY ? fy1 : fx1, b1 = alongY ? fx1 : fy1;
-    int a2 = alongY ? fy2 : fx2, b2 = alongY ? fx2 : fy2;
-    const bool backward = a1 > a2;
-    const int lowA = backward ? a2 : a1, lowB = backward ? b2 : b1;
-    a2 = backward ? a1 : a2;
-    b2 = backward ? b1 : b2;
-    Walk(lowA, lowB, a2, b2, alongY, colour);
+    SwapIf(alongY, fx1, fy1);
+    SwapIf(alongY, fx2, fy2);
+    const bool backward = fx1 > fx2;
+    SwapIf(backward, fx1, fx2);
+    SwapIf(backward, fy1, fy2);
+    Walk(fx1, fy1, fx2, fy2, axes[alongY], colour);
 }
 
-void CRasterTarget::Walk(int a1, int b1, int a2, int b2, bool alongY, QRgb colour) const {
+void CRasterTarget::Walk(int a1, int b1, int a2, int b2, const tagAxis& axis, QRgb colour) const {
     int i = PixelOf(a1);
     int end = PixelOf(a2);
     if (i >= end) return;
@@ -157,17 +174,12 @@ void CRasterTarget::Walk(int a1, int b1, int a2, int b2, bool alongY, QRgb colou
         b -= i * step;
         i = 0;
     }
-    // One loop for both axes: a pixel along the walk and one across it are a stride apart.
-    const qsizetype pixelBytes = qsizetype(sizeof(QRgb));
-    const qsizetype alongStride = alongY ? bytesPerLine : pixelBytes;
-    const qsizetype acrossStride = alongY ? pixelBytes : bytesPerLine;
-    const unsigned acrossLimit = unsigned(alongY ? width : height);
-    end = std::min(end, alongY ? height : width);
-    uchar* along = bits + i * alongStride;
-    for (; i < end; ++i, b += step, along += alongStride) {
+    end = std::min(end, axis.alongEnd);
+    uchar* along = bits + i * axis.alongStride;
+    for (; i < end; ++i, b += step, along += axis.alongStride) {
         const int across = int(b >> 16);
-        if (unsigned(across) < acrossLimit) {
-            *reinterpret_cast<QRgb*>(along + across * acrossStride) = colour;
+        if (unsigned(across) < axis.acrossCount) {
+            *reinterpret_cast<QRgb*>(along + across * axis.acrossStride) = colour;
         }
     }
 }

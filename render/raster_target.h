@@ -38,14 +38,25 @@ private:
         int fixedY;
     };
 
+    // How a walk along x (axes[0]) or along y (axes[1]) steps through the picture: the pixels
+    // along it from 0 to alongEnd - 1, those across it from 0 to acrossCount - 1.
+    struct tagAxis {
+        int alongEnd;
+        unsigned acrossCount;
+        qsizetype alongStride;
+        qsizetype acrossStride;
+    };
+
     CRasterTarget(QImage& picture, const QTransform& transform);
+    // Polyline, drawn by a copy of the target.
+    [[gnu::always_inline]] inline void Trace(const QPoint* points, int count, QRgb colour) const;
     // The steps of one segment are kept inside the polyline's loop: a call for each stitch costs
     // about as much as drawing its pixels.
     [[gnu::always_inline]] inline tagDevicePoint ToDevice(QPoint logical) const;
     [[gnu::always_inline]] inline void Segment(const tagDevicePoint& from, const tagDevicePoint& to,
                                                QRgb colour) const;
     // Steps along the longer axis, a and b in 26.6 fixed point, a1 < a2.
-    [[gnu::always_inline]] inline void Walk(int a1, int b1, int a2, int b2, bool alongY,
+    [[gnu::always_inline]] inline void Walk(int a1, int b1, int a2, int b2, const tagAxis& axis,
                                             QRgb colour) const;
     QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(bits + y * bytesPerLine); }
 
@@ -58,6 +69,7 @@ private:
     double scaleY;
     double moveX;
     double moveY;
+    tagAxis axes[2];
 };
 
 }  // namespace tessel
