@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <utility>
@@ -71,6 +72,13 @@ void SwapIf(bool swap, int& a, int& b) {
     b ^= differ;
 }
 
+int ClampToInt(double v) { return int(std::clamp(v, double(INT_MIN), double(INT_MAX))); }
+
+// A line is sampled at most half a pixel beyond the rows of its end points (where it falls, at
+// the pixel edges), and its end points are taken to fixed point a fraction of a pixel off; a
+// whole pixel covers both.
+constexpr int kReachRows = 1;
+
 }  // namespace
 
 std::optional<CRasterTarget> CRasterTarget::For(QPainter& dc) {
@@ -95,11 +103,47 @@ CRasterTarget::CRasterTarget(QImage& picture, const QTransform& transform)
       scaleY(transform.m22()),
       moveX(transform.dx()),
       moveY(transform.dy()) {
-    // A pixel along the walk and one across it are a stride apart, so that one loop walks both
-    // axes.
+    SetBand(0, height);
+}
+
+CRasterTarget CRasterTarget::Band(int top, int bottom) const {
+    CRasterTarget band = *this;
+    band.SetBand(top, bottom);
+    return band;
+}
+
+void CRasterTarget::SetBand(int top, int bottom) {
+    bandTop = top;
+    bandBottom = bottom;
+    // The columns are the picture's, the rows the band's; a pixel along the walk and one across
+    // it are a stride apart, so that one loop walks both axes.
     const qsizetype pixelBytes = qsizetype(sizeof(QRgb));
-    axes[0] = {width, unsigned(height), pixelBytes, bytesPerLine};
-    axes[1] = {height, unsigned(width), bytesPerLine, pixelBytes};
+    axes[0] = {0, width, top, unsigned(bottom - top), pixelBytes, bytesPerLine};
+    axes[1] = {top, bottom, 0, unsigned(width), bytesPerLine, pixelBytes};
+    if (scaleY == 0) {
+        logicalBelow = INT_MIN;
+        logicalAbove = INT_MAX;
+        return;
+    }
+    // A logical unit more on each side keeps the rounding of the division off the limits.
+    const double atTop = (top - kReachRows - moveY) / scaleY;
+    const double atBottom = (bottom + kReachRows - moveY) / scaleY;
+    logicalBelow = ClampToInt(std::floor(std::min(atTop, atBottom)) - 1);
+    logicalAbove = ClampToInt(std::ceil(std::max(atTop, atBottom)) + 1);
+}
+
+std::pair<int, int> CRasterTarget::RowsReached(const QPoint* points, std::size_t count) const {
+    if (count == 0) return {0, 0};
+    int lowest = points[0].y(), highest = lowest;
+    for (std::size_t i = 1; i < count; ++i) {
+        lowest = std::min(lowest, points[i].y());
+        highest = std::max(highest, points[i].y());
+    }
+    const double y1 = scaleY * lowest + moveY, y2 = scaleY * highest + moveY;
+    const double top = std::floor(std::min(y1, y2)) - kReachRows - 1;
+    const double bottom = std::ceil(std::max(y1, y2)) + kReachRows + 1;
+    return {int(std::clamp(top, 0.0, double(height))),
+            int(std::clamp(bottom, 0.0, double(height)))};
 }
 
 CRasterTarget::tagDevicePoint CRasterTarget::ToDevice(QPoint logical) const {
@@ -121,16 +165,32 @@ void CRasterTarget::Polyline(const QPoint* points, int count, QRgb colour) const
 }
 
 void CRasterTarget::Trace(const QPoint* points, int count, QRgb colour) const {
-    if (count < 2) return;
     const QRgb opaque = colour | 0xff000000u;
-    tagDevicePoint from = ToDevice(points[0]);
+    tagDevicePoint from;
+    // Whether from holds the device point of points[i - 1]: it is only taken for segments that
+    // may reach the band.
+    bool haveFrom = false;
     for (int i = 1; i < count; ++i) {
+        if (MissesBand(points[i - 1], points[i])) {
+            haveFrom = false;
+            continue;
+        }
+        if (!haveFrom) from = ToDevice(points[i - 1]);
         const tagDevicePoint to = ToDevice(points[i]);
         if (i > 1 && from.x >= 0 && from.x < width - 0.5 && from.y >= 0 && from.y < height - 0.5) {
-            Row(PixelOf(from.fixedY))[PixelOf(from.fixedX)] = opaque;
+            const int row = PixelOf(from.fixedY);
+            if (row >= bandTop && row < bandBottom) Row(row)[PixelOf(from.fixedX)] = opaque;
         }
         Segment(from, to, opaque);
         from = to;
+        haveFrom = true;
+    }
+}
+
+void CRasterTarget::Polylines(const QPoint* points, const tagRasterRun* runs,
+                              std::size_t count) const {
+    for (std::size_t i = 0; i < count; ++i) {
+        Polyline(points + runs[i].first, runs[i].count, runs[i].colour);
     }
 }
 
@@ -170,15 +230,15 @@ void CRasterTarget::Walk(int a1, int b1, int a2, int b2, const tagAxis& axis, QR
     const std::int64_t step = std::int64_t(double(std::int64_t(b2 - b1) * 65536) / double(a2 - a1));
     const int round = step > 0 ? 32 : 0;
     std::int64_t b = (std::int64_t(b1) << 10) + ((std::int64_t(i) * 64 + round - a1) * step >> 6);
-    if (i < 0) {
-        b -= i * step;
-        i = 0;
+    if (i < axis.alongFirst) {
+        b += (axis.alongFirst - i) * step;
+        i = axis.alongFirst;
     }
     end = std::min(end, axis.alongEnd);
     uchar* along = bits + i * axis.alongStride;
     for (; i < end; ++i, b += step, along += axis.alongStride) {
         const int across = int(b >> 16);
-        if (unsigned(across) < axis.acrossCount) {
+        if (unsigned(across - axis.acrossFirst) < axis.acrossCount) {
             *reinterpret_cast<QRgb*>(along + across * axis.acrossStride) = colour;
         }
     }

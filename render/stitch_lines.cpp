@@ -1,11 +1,17 @@
 #include "render/stitch_lines.h"
 
+#include "render/raster_bands.h"
+
 #include <algorithm>
 
 #include <QPainter>
 
 namespace tessel {
 namespace {
+
+// About 2 MB of points: enough that handing a batch out to the threads costs little beside it,
+// few enough that a batch stays in the processor's caches.
+constexpr std::size_t kBatchPoints = std::size_t(1) << 18;
 
 QPen MakePen(int width, Qt::PenStyle style) {
     // A one-pixel line ends one pixel short of its end point, so that joined stitches do not
@@ -23,12 +29,13 @@ QPen MakePen(int width, Qt::PenStyle style) {
 CStitchLines::CStitchLines(QPainter& dc, int penWidth, QColor colour)
     : dc(dc),
       raster(penWidth <= 1 ? CRasterTarget::For(dc) : std::nullopt),
+      keepRuns(raster && CanDrawInBands(*raster)),
       previousPen(dc.pen()),
       solidPen(MakePen(penWidth, Qt::SolidLine)),
       dottedPen(MakePen(penWidth, Qt::DotLine)) {
     solidPen.setColor(colour);
     dottedPen.setColor(colour);
-    run.reserve(1024);
+    points.reserve(keepRuns ? kBatchPoints : 1024);
 }
 
 CStitchLines::~CStitchLines() {
@@ -37,37 +44,49 @@ CStitchLines::~CStitchLines() {
 }
 
 void CStitchLines::SetColor(QColor colour) {
-    const QPoint at = run.empty() ? QPoint() : run.back();
-    Flush();
+    const QPoint at = PenPoint();
+    EndRun();
+    if (!dottedLines.empty()) Flush();
     solidPen.setColor(colour);
     dottedPen.setColor(colour);
-    run.push_back(at);
+    points.push_back(at);
 }
 
 void CStitchLines::MoveTo(QPoint p) {
     EndRun();
-    run.push_back(p);
+    points.push_back(p);
 }
 
 void CStitchLines::DottedLineTo(QPoint p) {
-    dottedLines.emplace_back(run.empty() ? QPoint() : run.back(), p);
+    dottedLines.emplace_back(PenPoint(), p);
     MoveTo(p);
 }
 
 void CStitchLines::EndRun() {
-    if (run.size() >= 2) {
-        if (raster) {
-            raster->Polyline(run.data(), int(run.size()), solidPen.color().rgb());
-        } else {
-            dc.setPen(solidPen);
-            dc.drawPolyline(run.data(), int(run.size()));
-        }
+    const std::size_t count = points.size() - runStart;
+    if (count >= 2 && raster) {
+        runs.push_back({runStart, int(count), solidPen.color().rgb()});
+        runStart = points.size();
+        if (!keepRuns || points.size() >= kBatchPoints) DrawBatch();
+        return;
     }
-    run.clear();
+    if (count >= 2) {
+        dc.setPen(solidPen);
+        dc.drawPolyline(points.data() + runStart, int(count));
+    }
+    points.resize(runStart);
+}
+
+void CStitchLines::DrawBatch() {
+    if (!runs.empty()) DrawInBands(*raster, points, runs);
+    runs.clear();
+    points.clear();
+    runStart = 0;
 }
 
 void CStitchLines::Flush() {
     EndRun();
+    DrawBatch();
     if (!dottedLines.empty()) {
         dc.setPen(dottedPen);
         dc.drawLines(dottedLines.data(), int(dottedLines.size()));

@@ -412,18 +412,23 @@ private slots:
         QTest::addColumn<QPoint>("origin");
         QTest::addColumn<int>("zoom");
         QTest::addColumn<int>("dpi");
-        QTest::newRow("inside") << QPoint(200, 200) << 100 << 254;
-        QTest::newRow("crossing every edge") << QPoint(200, 200) << 200 << 254;
-        QTest::newRow("mostly outside") << QPoint(-150, 520) << 150 << 254;
-        QTest::newRow("between pixels at screen resolution") << QPoint(200, 200) << 200 << 96;
+        QTest::addColumn<int>("stitches");
+        QTest::newRow("inside") << QPoint(200, 200) << 100 << 254 << 3000;
+        QTest::newRow("crossing every edge") << QPoint(200, 200) << 200 << 254 << 3000;
+        QTest::newRow("mostly outside") << QPoint(-150, 520) << 150 << 254 << 3000;
+        QTest::newRow("between pixels at screen resolution")
+            << QPoint(200, 200) << 200 << 96 << 3000;
+        // So many stitches are drawn in bands of rows on several threads.
+        QTest::newRow("in bands") << QPoint(200, 200) << 200 << 254 << 20000;
     }
     void directLinesMatchThePaintersLines() {
         QFETCH(QPoint, origin);
         QFETCH(int, zoom);
         QFETCH(int, dpi);
+        QFETCH(int, stitches);
         Records records;
         std::uint32_t seed = 7;
-        for (int i = 0; i < 3000; ++i) {
+        for (int i = 0; i < stitches; ++i) {
             seed = seed * 1664525u + 1013904223u;
             const int dx = int((seed >> 8) % 61) - 30, dy = int((seed >> 20) % 61) - 30;
             records.push_back(test::S(i % 500 < 250 ? dx : -dx, dy));

@@ -11,6 +11,7 @@ int RunDesignThumbnailTests(int argc, char** argv);
 int RunPictureOutputTests(int argc, char** argv);
 int RunQuiltPictureTests(int argc, char** argv);
 int RunQtConversionsTests(int argc, char** argv);
+int RunRasterBandsTests(int argc, char** argv);
 }  // namespace tessel
 
 int main(int argc, char** argv) {
@@ -24,5 +25,6 @@ int main(int argc, char** argv) {
             {"TestPictureOutputs", tessel::RunPictureOutputTests},
             {"TestQuiltPicture", tessel::RunQuiltPictureTests},
             {"TestQtConversions", tessel::RunQtConversionsTests},
+            {"TestRasterBands", tessel::RunRasterBandsTests},
         });
 }
