@@ -12,9 +12,11 @@
 namespace tessel {
 namespace {
 
-// Below these a batch is drawn on one thread.
-constexpr std::size_t kMinBandSegments = 8192;
+// Below this a batch is drawn on one thread.
 constexpr int kMinBandRows = 64;
+// Every band reads all points of its batch, so beyond this many the reading costs the threads
+// about as much as the drawing they share saves.
+constexpr int kMostBands = 8;
 
 // The bands still to draw and those drawn, shared with the pool's threads. A thread of the pool
 // that starts late, when the caller has drawn every band and gone on, finds nothing left and
@@ -65,7 +67,8 @@ void DrawInBands(const CRasterTarget& target, const std::vector<QPoint>& points,
     auto alone = [&] { target.Polylines(points.data(), runs.data(), runs.size()); };
     if (points.size() - runs.size() < kMinBandSegments) return alone();
     const auto [top, bottom] = target.RowsReached(points.data(), points.size());
-    const int bands = std::min(QThread::idealThreadCount(), (bottom - top) / kMinBandRows);
+    const int bands =
+        std::min({QThread::idealThreadCount(), kMostBands, (bottom - top) / kMinBandRows});
     if (bands < 2) return alone();
     RunBands(bands, [&, top = top, bottom = bottom](int band) {
         const int rows = bottom - top;

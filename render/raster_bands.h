@@ -4,11 +4,16 @@
 
 #include "render/raster_target.h"
 
+#include <cstddef>
 #include <vector>
 
 #include <QPoint>
 
 namespace tessel {
+
+// Fewer segments than this are drawn on one thread: they take it well under a millisecond,
+// which handing them out would hardly shorten.
+constexpr std::size_t kMinBandSegments = 32768;
 
 // Whether pictures of target's size are ever drawn in bands; a batch for a smaller one is not
 // worth keeping.

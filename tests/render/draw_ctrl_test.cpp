@@ -4,6 +4,7 @@
 #include "colour/standard_colors.h"
 #include "model/design_tree/emb_data.h"
 #include "model/design_tree/emb_group.h"
+#include "render/raster_bands.h"
 #include "render/running_point.h"
 #include "render/tenth_mm_mapping.h"
 #include "tests/render/picture.h"
@@ -418,8 +419,8 @@ private slots:
         QTest::newRow("mostly outside") << QPoint(-150, 520) << 150 << 254 << 3000;
         QTest::newRow("between pixels at screen resolution")
             << QPoint(200, 200) << 200 << 96 << 3000;
-        // So many stitches are drawn in bands of rows on several threads.
-        QTest::newRow("in bands") << QPoint(200, 200) << 200 << 254 << 20000;
+        QTest::newRow("in bands of rows on several threads")
+            << QPoint(200, 200) << 200 << 254 << int(2 * kMinBandSegments);
     }
     void directLinesMatchThePaintersLines() {
         QFETCH(QPoint, origin);

@@ -3,6 +3,7 @@
 #include "render/draw_ctrl.h"
 
 #include "model/design_tree/emb_data.h"
+#include "render/raster_bands.h"
 #include "render/tenth_mm_mapping.h"
 #include "tests/render/picture.h"
 #include "tests/support/design_builder.h"
@@ -106,11 +107,12 @@ private slots:
         QTest::addColumn<int>("sections");
         QTest::addColumn<int>("stitchesEach");
         const QPoint centre(250, 450);
-        QTest::newRow("inside") << centre << 100 << 254 << false << 6 << 5000;
-        QTest::newRow("over every edge") << centre << 260 << 254 << false << 6 << 5000;
+        const int quarter = int(kMinBandSegments / 4);
+        QTest::newRow("inside") << centre << 100 << 254 << false << 6 << quarter;
+        QTest::newRow("over every edge") << centre << 260 << 254 << false << 6 << quarter;
         QTest::newRow("between pixels at screen resolution")
-            << QPoint(240, 470) << 270 << 96 << false << 6 << 5000;
-        QTest::newRow("upside down") << QPoint(250, 300) << 120 << 254 << true << 6 << 5000;
+            << QPoint(240, 470) << 270 << 96 << false << 6 << quarter;
+        QTest::newRow("upside down") << QPoint(250, 300) << 120 << 254 << true << 6 << quarter;
         QTest::newRow("more points than a batch") << centre << 100 << 254 << false << 40 << 7000;
     }
     void bandsDrawWhatTheSectionsDrawOneByOne() {
@@ -140,7 +142,9 @@ private slots:
         using test::S;
         std::vector<tagStatchData> records;
         // Enough stitches to be drawn in bands, to and fro above the lines looked at.
-        for (int i = 0; i < 12000; ++i) records.push_back(S(0, i % 2 ? 40 : -40));
+        for (std::size_t i = 0; i < 2 * kMinBandSegments; ++i) {
+            records.push_back(S(0, i % 2 ? 40 : -40));
+        }
         for (int i = 0; i < 3; ++i) records.push_back(S(-50, -100));
         // On the device: the first colour sews row 750 from column 100 to 200 and jumps back
         // along row 770; the second colour jumps along row 750 and sews row 770.
