@@ -43,17 +43,20 @@ private:
     std::atomic<int> done{0};
 };
 
-// Runs draw(0) to draw(count - 1) on the calling thread and on the pool's free threads. The
-// caller takes bands as well and only the threads that are free are asked, so the draw never
-// waits for a pool that is busy elsewhere (with thumbnails, say): it then draws alone.
-void RunBands(int count, std::function<void(int)> draw) {
+// Runs draw(0) to draw(count - 1) on the calling thread and on the pool's free threads, and
+// returns false, having drawn nothing, when no thread of the pool is free: the caller then draws
+// in one pass, as bands drawn one after another on one thread would each read every point. Only
+// free threads are asked, so the draw never waits for a pool that is busy elsewhere (with
+// thumbnails, say).
+bool RunBands(int count, std::function<void(int)> draw) {
     auto work = std::make_shared<CBandWork>(count, std::move(draw));
     QThreadPool* pool = QThreadPool::globalInstance();
-    for (int helper = 1; helper < count; ++helper) {
-        if (!pool->tryStart([work] { work->TakeBands(); })) break;
-    }
+    int helpers = 0;
+    while (helpers + 1 < count && pool->tryStart([work] { work->TakeBands(); })) ++helpers;
+    if (helpers == 0) return false;
     work->TakeBands();
     work->WaitUntilDrawn();
+    return true;
 }
 
 }  // namespace
@@ -70,11 +73,12 @@ void DrawInBands(const CRasterTarget& target, const std::vector<QPoint>& points,
     const int bands =
         std::min({QThread::idealThreadCount(), kMostBands, (bottom - top) / kMinBandRows});
     if (bands < 2) return alone();
-    RunBands(bands, [&, top = top, bottom = bottom](int band) {
+    const bool drawn = RunBands(bands, [&, top = top, bottom = bottom](int band) {
         const int rows = bottom - top;
         target.Band(top + rows * band / bands, top + rows * (band + 1) / bands)
             .Polylines(points.data(), runs.data(), runs.size());
     });
+    if (!drawn) alone();
 }
 
 }  // namespace tessel

@@ -22,7 +22,7 @@ bool CanDrawInBands(const CRasterTarget& target);
 // The picture target.Polylines draws: every band walks all runs in order and writes only its
 // own rows, so that later colours cover earlier ones just as on one thread. A small batch, or
 // one that reaches few rows, is drawn on the calling thread alone, where handing it out would
-// cost more than it saves.
+// cost more than it saves, and so is every batch while no thread of the pool is free.
 void DrawInBands(const CRasterTarget& target, const std::vector<QPoint>& points,
                  const std::vector<tagRasterRun>& runs);
 

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include <QPainter>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
 
 namespace tessel {
 namespace {
@@ -83,6 +85,36 @@ QImage Draw(const std::function<void(QPainter&)>& draw, QPoint origin, int dpi, 
     return canvas;
 }
 
+// Keeps all but free threads of the global pool busy while it lives, as thumbnails being made
+// would; a negative free leaves the pool as it is.
+class CBusyPool {
+public:
+    explicit CBusyPool(int free) {
+        if (free < 0) return;
+        QThreadPool* pool = QThreadPool::globalInstance();
+        blockers = pool->maxThreadCount() - free;
+        for (int i = 0; i < blockers; ++i) {
+            pool->start([gates = gates] {
+                gates->started.release();
+                gates->finish.acquire();
+            });
+        }
+        gates->started.acquire(blockers);
+    }
+    CBusyPool(const CBusyPool&) = delete;
+    CBusyPool& operator=(const CBusyPool&) = delete;
+    ~CBusyPool() { gates->finish.release(blockers); }
+
+private:
+    struct tagGates {
+        QSemaphore started;
+        QSemaphore finish;
+    };
+    // Shared with the busy tasks, which still touch it after the pool has been let go.
+    std::shared_ptr<tagGates> gates = std::make_shared<tagGates>();
+    int blockers = 0;
+};
+
 int DifferentPixels(const QImage& a, const QImage& b) {
     int n = 0;
     for (int y = 0; y < a.height(); ++y) {
@@ -106,14 +138,21 @@ private slots:
         QTest::addColumn<bool>("flipped");
         QTest::addColumn<int>("sections");
         QTest::addColumn<int>("stitchesEach");
+        QTest::addColumn<int>("freeThreads");
         const QPoint centre(250, 450);
         const int quarter = int(kMinBandSegments / 4);
-        QTest::newRow("inside") << centre << 100 << 254 << false << 6 << quarter;
-        QTest::newRow("over every edge") << centre << 260 << 254 << false << 6 << quarter;
+        QTest::newRow("inside") << centre << 100 << 254 << false << 6 << quarter << -1;
+        QTest::newRow("over every edge") << centre << 260 << 254 << false << 6 << quarter << -1;
         QTest::newRow("between pixels at screen resolution")
-            << QPoint(240, 470) << 270 << 96 << false << 6 << quarter;
-        QTest::newRow("upside down") << QPoint(250, 300) << 120 << 254 << true << 6 << quarter;
-        QTest::newRow("more points than a batch") << centre << 100 << 254 << false << 40 << 7000;
+            << QPoint(240, 470) << 270 << 96 << false << 6 << quarter << -1;
+        QTest::newRow("upside down")
+            << QPoint(250, 300) << 120 << 254 << true << 6 << quarter << -1;
+        QTest::newRow("more points than a batch")
+            << centre << 100 << 254 << false << 40 << 7000 << -1;
+        QTest::newRow("one thread of the pool free")
+            << centre << 100 << 254 << false << 6 << quarter << 1;
+        QTest::newRow("no thread of the pool free")
+            << centre << 100 << 254 << false << 6 << quarter << 0;
     }
     void bandsDrawWhatTheSectionsDrawOneByOne() {
         QFETCH(QPoint, origin);
@@ -122,10 +161,14 @@ private slots:
         QFETCH(bool, flipped);
         QFETCH(int, sections);
         QFETCH(int, stitchesEach);
+        QFETCH(int, freeThreads);
         const auto block = ColouredWalk(sections, stitchesEach, 30, 230, 430);
         const CDrawCtrl ctrl;
-        const QImage whole =
-            Draw([&](QPainter& dc) { ctrl.DrawData(*block, dc, zoom); }, origin, dpi, flipped);
+        const QImage whole = [&] {
+            const CBusyPool busy(freeThreads);
+            return Draw([&](QPainter& dc) { ctrl.DrawData(*block, dc, zoom); }, origin, dpi,
+                        flipped);
+        }();
         const QImage oneByOne = Draw(
             [&](QPainter& dc) {
                 for (int k = 0; k < sections; ++k) ctrl.DrawLayer(*block, k, dc, zoom);
