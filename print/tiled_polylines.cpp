@@ -1,19 +1,17 @@
 #include "print/tiled_polylines.h"
 
+#include "render/worker_threads.h"
+
 #include <algorithm>
 #include <cmath>
 #include <atomic>
 #include <cstddef>
-#include <functional>
 #include <utility>
 
 #include <QImage>
 #include <QLineF>
 #include <QPainterPath>
 #include <QPainterPathStroker>
-#include <QSemaphore>
-#include <QThread>
-#include <QThreadPool>
 
 namespace tessel {
 namespace {
@@ -295,26 +293,13 @@ private:
     std::vector<std::pair<std::size_t, std::size_t>> strokes;
 };
 
-// Runs paint(0) to paint(count - 1), all but the first on the thread pool, and waits for them.
-void RunEach(int count, const std::function<void(int)>& paint) {
-    QSemaphore done;
-    for (int i = 1; i < count; ++i) {
-        QThreadPool::globalInstance()->start([&, i] {
-            paint(i);
-            done.release();
-        });
-    }
-    paint(0);
-    done.acquire(count - 1);
-}
-
 }  // namespace
 
 void PaintPolylinesInTiles(QImage& picture, const std::vector<tagRecordedPolyline>& polylines) {
     if (picture.isNull()) return;
     CTileWork work(polylines);
-    const int threads = QThread::idealThreadCount();
-    RunEach(threads, [&](int thread) { work.StrokeEach(thread, threads); });
+    const int threads = WorkerThreadCount();
+    RunOnWorkers(threads, [&](int thread) { work.StrokeEach(thread, threads); });
 
     const int across = (picture.width() + kTileSide - 1) / kTileSide;
     const int tiles = across * ((picture.height() + kTileSide - 1) / kTileSide);
@@ -322,7 +307,7 @@ void PaintPolylinesInTiles(QImage& picture, const std::vector<tagRecordedPolylin
     // Every thread paints into the same pixels through a picture of its own, and stays inside
     // its tiles, so that no two threads write the same pixel.
     uchar* bits = picture.bits();
-    RunEach(std::min(threads, tiles), [&](int) {
+    RunOnWorkers(std::min(threads, tiles), [&](int) {
         QImage share(bits, picture.width(), picture.height(), picture.bytesPerLine(),
                      picture.format());
         QPainter dc(&share);
@@ -332,7 +317,7 @@ void PaintPolylinesInTiles(QImage& picture, const std::vector<tagRecordedPolylin
             work.PaintTile(dc, rect & share.rect());
         }
     });
-    RunEach(threads, [&](int thread) { work.ReleaseEach(thread, threads); });
+    RunOnWorkers(threads, [&](int thread) { work.ReleaseEach(thread, threads); });
 }
 
 }  // namespace tessel

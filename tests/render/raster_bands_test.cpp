@@ -5,6 +5,7 @@
 #include "model/design_tree/emb_data.h"
 #include "render/raster_bands.h"
 #include "render/tenth_mm_mapping.h"
+#include "tests/render/busy_workers.h"
 #include "tests/render/picture.h"
 #include "tests/support/design_builder.h"
 
@@ -15,9 +16,7 @@
 #include <vector>
 
 #include <QPainter>
-#include <QSemaphore>
 #include <QTest>
-#include <QThreadPool>
 
 namespace tessel {
 namespace {
@@ -85,36 +84,6 @@ QImage Draw(const std::function<void(QPainter&)>& draw, QPoint origin, int dpi, 
     return canvas;
 }
 
-// Keeps all but free threads of the global pool busy while it lives, as thumbnails being made
-// would; a negative free leaves the pool as it is.
-class CBusyPool {
-public:
-    explicit CBusyPool(int free) {
-        if (free < 0) return;
-        QThreadPool* pool = QThreadPool::globalInstance();
-        blockers = pool->maxThreadCount() - free;
-        for (int i = 0; i < blockers; ++i) {
-            pool->start([gates = gates] {
-                gates->started.release();
-                gates->finish.acquire();
-            });
-        }
-        gates->started.acquire(blockers);
-    }
-    CBusyPool(const CBusyPool&) = delete;
-    CBusyPool& operator=(const CBusyPool&) = delete;
-    ~CBusyPool() { gates->finish.release(blockers); }
-
-private:
-    struct tagGates {
-        QSemaphore started;
-        QSemaphore finish;
-    };
-    // Shared with the busy tasks, which still touch it after the pool has been let go.
-    std::shared_ptr<tagGates> gates = std::make_shared<tagGates>();
-    int blockers = 0;
-};
-
 int DifferentPixels(const QImage& a, const QImage& b) {
     int n = 0;
     for (int y = 0; y < a.height(); ++y) {
@@ -165,7 +134,7 @@ private slots:
         const auto block = ColouredWalk(sections, stitchesEach, 30, 230, 430);
         const CDrawCtrl ctrl;
         const QImage whole = [&] {
-            const CBusyPool busy(freeThreads);
+            const test::CBusyWorkers busy(freeThreads);
             return Draw([&](QPainter& dc) { ctrl.DrawData(*block, dc, zoom); }, origin, dpi,
                         flipped);
         }();

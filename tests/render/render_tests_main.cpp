@@ -12,6 +12,7 @@ int RunPictureOutputTests(int argc, char** argv);
 int RunQuiltPictureTests(int argc, char** argv);
 int RunQtConversionsTests(int argc, char** argv);
 int RunRasterBandsTests(int argc, char** argv);
+int RunWorkerThreadsTests(int argc, char** argv);
 }  // namespace tessel
 
 int main(int argc, char** argv) {
@@ -26,5 +27,6 @@ int main(int argc, char** argv) {
             {"TestQuiltPicture", tessel::RunQuiltPictureTests},
             {"TestQtConversions", tessel::RunQtConversionsTests},
             {"TestRasterBands", tessel::RunRasterBandsTests},
+            {"TestWorkerThreads", tessel::RunWorkerThreadsTests},
         });
 }
